@@ -1,0 +1,159 @@
+// The three battle commands: scolding when everybody should stand, a battle turn in a battle.
+#include <array>
+
+#include "game.h"
+
+namespace sotsugyo {
+namespace {
+
+enum class SceneKind { stand_up, battle, other };
+
+SceneKind kind_of(uint8_t scene) {
+    switch (scene) {
+        case 5:
+        case 11:
+        case 16:
+        case 22:
+        case 35: return SceneKind::stand_up;
+        case 7:
+        case 13:
+        case 18:
+        case 31: return SceneKind::battle;
+        default: return SceneKind::other;
+    }
+}
+
+// The words the memory magic names, by level.
+const sjis& omoide(int32_t lv) {
+    static const std::array<const sjis*, 16> words = {
+        &sj<u8"入学">(),   &sj<u8"ﾗｲﾊﾞﾙ">(),  &sj<u8"悲しい">(), &sj<u8"恋">(),
+        &sj<u8"懐かしい">(), &sj<u8"教室">(),   &sj<u8"あの人">(), &sj<u8"筆箱">(),
+        &sj<u8"廊下">(),   &sj<u8"放課後">(), &sj<u8"階段">(),   &sj<u8"夏">(),
+        &sj<u8"お弁当">(), &sj<u8"ひとり">(), &sj<u8"あの日">(), &sj<u8"あの頃">(),
+    };
+    return *words[lv >= 17 ? 15 : lv - 2];
+}
+
+sjis counter_attack(int32_t c) { return decimal(c) + sj<u8"の反撃を受けた!">(); }
+sjis counter_attack_fullwidth(int32_t c) { return decimal(c) + sj<u8"の反撃を受けた！">(); }
+sjis damage_dealt(int32_t d) { return decimal(d) + sj<u8"のダﾒｰジを与えた!">(); }
+
+}  // namespace
+
+void Game::kougeki_bClick() {
+    display_.play_click();
+    display_.kougeki_anime();
+    sjis message;
+    switch (kind_of(state.scene)) {
+        case SceneKind::stand_up: {
+            const int32_t s = random_(2) + 1;
+            state.point -= s;
+            message = sj<u8"先生「こらっ、あばれちゃダメだぞ!!」">() + decimal(s) + sj<u8"のダメージ">();
+            break;
+        }
+        case SceneKind::battle: {
+            const int32_t lv = state.lv;
+            const bool critical = random_(10) == 9;
+            const int32_t d = critical ? lv + 10 : random_(2) + 3 + lv / 2;
+            const int32_t c = random_(2) + lv;
+            state.point -= c;
+            state.teki_hp -= d;
+            message = (critical ? sj<u8"ｸﾘﾃｨｶﾙ!">() : sjis()) + damage_dealt(d) + "\r" +
+                      counter_attack(c);
+            break;
+        }
+        case SceneKind::other: break;
+    }
+    display_.set_caption(Control::moji_l, message);
+}
+
+void Game::magic_bClick() {
+    display_.play_click();
+    display_.magic_anime();
+    sjis message;
+    switch (kind_of(state.scene)) {
+        case SceneKind::stand_up: {
+            const int32_t s = random_(2) + 1;
+            state.point -= s;
+            message = sj<u8"先生「静かにしなさい！」">() + decimal(s) + sj<u8"のダメージ">();
+            break;
+        }
+        case SceneKind::battle: {
+            const int32_t lv = state.lv;
+            switch (random_(lv >= 2 ? 3 : 2)) {
+                case 0: {
+                    const int32_t d = random_(2) + 2 + lv / 2;
+                    const int32_t c = random_(2) + lv;
+                    state.point -= c;
+                    state.teki_hp -= d;
+                    message = sj<u8"通常魔法で">() + damage_dealt(d) + "\r" + counter_attack(c);
+                    break;
+                }
+                case 1: {
+                    const int32_t c = random_(2) + lv;
+                    state.point -= c;
+                    message = sj<u8"魔法の詠唱に失敗した!\r">() + counter_attack_fullwidth(c);
+                    break;
+                }
+                default: {
+                    const int32_t d = lv + 7;
+                    state.teki_hp -= d;
+                    message = sj<u8"【">() + omoide(lv) + sj<u8"】の思い出魔法を唱えた!">() +
+                              damage_dealt(d);
+                    break;
+                }
+            }
+            break;
+        }
+        case SceneKind::other: break;
+    }
+    display_.set_caption(Control::moji_l, message);
+}
+
+void Game::kiritu_bClick() {
+    display_.play_click();
+    display_.kiritu_anime();
+    sjis message;
+    const SceneKind kind = kind_of(state.scene);
+    switch (kind) {
+        case SceneKind::stand_up:
+            state.point += 5;
+            message = decimal(5) + sj<u8"ポイント獲得！">();
+            break;
+        case SceneKind::battle: {
+            const int32_t lv = state.lv;
+            const int32_t r = random_(lv / 3 + 1);
+            if (r == 0) {
+                const int32_t c = random_(2) + lv;
+                state.point -= c;
+                message = sj<u8"何もおきなかった\r">() + counter_attack_fullwidth(c);
+            } else if (r == 1) {
+                const int32_t h = random_(10) + 7;
+                state.point += h;
+                message = sj<u8"【起立の姿勢】を使った!\r">() + decimal(h) + sj<u8"回復した！">();
+            } else {
+                // Every draw from 2 up drains, also the ones past 18 that high levels reach.
+                const int32_t e = random_(3) + lv;
+                const int32_t c = random_(2) + lv;
+                state.point = state.point - c + e;
+                state.teki_hp -= e;
+                message = decimal(e) + sj<u8"のダﾒｰジを吸い取った!">() + "\r" + counter_attack(c);
+            }
+            break;
+        }
+        case SceneKind::other: break;
+    }
+    display_.set_caption(Control::moji_l, message);
+    if (kind == SceneKind::stand_up) {
+        display_.set_enabled(Control::next_b, true);
+        enable_commands(false);
+    }
+}
+
+void Game::enable_commands(bool enabled) {
+    display_.set_enabled(Control::kiritu_b, enabled);
+    display_.set_enabled(Control::kougeki_b, enabled);
+    display_.set_enabled(Control::magic_b, enabled);
+}
+
+}  // namespace sotsugyo

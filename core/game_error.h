@@ -1,0 +1,27 @@
+// The failures that end a handler and reach the error box, and the box's text rule.
+#pragma once
+
+#include <stdexcept>
+
+#include "sjis.h"
+
+namespace sotsugyo {
+
+// A failure carrying the game's own message, in code page 932.
+class GameError : public std::runtime_error {
+public:
+    explicit GameError(sjis message) : std::runtime_error(message), message_(std::move(message)) {}
+    const sjis& message() const { return message_; }
+
+private:
+    sjis message_;
+};
+
+// The error box ends a message with "." unless it is empty or already ends in
+// "." or a character that sorts before it (a blank, "!", ")" ...).
+inline sjis error_box_text(const sjis& message) {
+    if (message.empty() || static_cast<unsigned char>(message.back()) <= '.') return message;
+    return message + ".";
+}
+
+}  // namespace sotsugyo

@@ -1,0 +1,17 @@
+// my.dat: the text format of the saved record, as written and as read back.
+#pragma once
+
+#include <string_view>
+
+#include "state.h"
+
+namespace sotsugyo {
+
+// Reads the fields in file order into `record`; throws GameError on a number
+// line that holds no number, leaving the fields read before it as read.
+void read_my(std::string_view data, tmy& record);
+
+// The eight CR LF lines of the record.
+sjis write_my(const tmy& record);
+
+}  // namespace sotsugyo

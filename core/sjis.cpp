@@ -1,0 +1,236 @@
+// Conversions between UTF-8 and code page 932, table lookups done by glibc's iconv.
+#include "sjis.h"
+
+#include <iconv.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstdint>
+#include <string>
+
+namespace sotsugyo {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// One iconv descriptor per direction, opened on first use.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+            std::fprintf(stderr, "iconv cannot convert %s to %s\n", from, to);
+            std::abort();
+        }
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts the whole input or returns false.
+    bool convert(std::string_view in, std::string& out) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char buffer[16];
+        char* src = const_cast<char*>(in.data());
+        std::size_t src_left = in.size();
+        char* dst = buffer;
+        std::size_t dst_left = sizeof buffer;
+        if (iconv(cd_, &src, &src_left, &dst, &dst_left) == static_cast<std::size_t>(-1))
+            return false;
+        if (iconv(cd_, nullptr, nullptr, &dst, &dst_left) == static_cast<std::size_t>(-1))
+            return false;
+        out.assign(buffer, dst);
+        return src_left == 0;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+Converter& decoder() {
+    static thread_local Converter c("UTF-8", "CP932");
+    return c;
+}
+
+Converter& encoder() {
+    static thread_local Converter c("CP932", "UTF-8");
+    return c;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Reads one code point of valid UTF-8 at `pos`, advancing it; nullopt and one
+// byte consumed when the bytes there are no valid UTF-8.
+std::optional<char32_t> next_code_point(std::string_view s, std::size_t& pos) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char b0 = byte(pos);
+    std::size_t length = 0;
+    char32_t c = 0;
+    char32_t minimum = 0;
+    if (b0 < 0x80) {
+        ++pos;
+        return b0;
+    } else if ((b0 & 0xE0) == 0xC0) {
+        length = 2, c = b0 & 0x1F, minimum = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        length = 3, c = b0 & 0x0F, minimum = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        length = 4, c = b0 & 0x07, minimum = 0x10000;
+    } else {
+        ++pos;
+        return std::nullopt;
+    }
+    if (pos + length > s.size()) {
+        ++pos;
+        return std::nullopt;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(pos + i) & 0xC0) != 0x80) {
+            ++pos;
+            return std::nullopt;
+        }
+        c = (c << 6) | (byte(pos + i) & 0x3F);
+    }
+    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        ++pos;
+        return std::nullopt;
+    }
+    pos += length;
+    return c;
+}
+
+// Decodes the character at `pos` the way code page 932 does, advancing `pos`
+// past it; an undecodable lead byte consumes one byte and yields U+FFFD.
+char32_t next_cp932_char(std::string_view s, std::size_t& pos, std::string& utf8) {
+    const unsigned char c = static_cast<unsigned char>(s[pos]);
+    if (c <= 0x80) {
+        ++pos;
+        return c;
+    }
+    if (c == 0xA0) {
+        ++pos;
+        return 0xF8F0;
+    }
+    if (c >= 0xA1 && c <= 0xDF) {
+        ++pos;
+        return 0xFEC0 + c;
+    }
+    if (c >= 0xFD) {
+        ++pos;
+        return 0xF8F1 - 0xFD + c;
+    }
+    if (pos + 1 >= s.size()) {
+        ++pos;
+        return kReplacement;
+    }
+    const unsigned char c2 = static_cast<unsigned char>(s[pos + 1]);
+    const bool trail_ok = (c2 >= 0x40 && c2 <= 0x7E) || (c2 >= 0x80 && c2 <= 0xFC);
+    if (c >= 0xF0 && c <= 0xF9 && trail_ok) {  // user-defined area
+        pos += 2;
+        return 0xE000 + 188 * (c - 0xF0) + (c2 < 0x80 ? c2 - 0x40 : c2 - 0x41);
+    }
+    if (trail_ok && decoder().convert(s.substr(pos, 2), utf8)) {
+        std::size_t i = 0;
+        if (auto decoded = next_code_point(utf8, i); decoded && i == utf8.size()) {
+            pos += 2;
+            return *decoded;
+        }
+    }
+    ++pos;
+    return kReplacement;
+}
+
+std::optional<sjis> encode_char(char32_t c) {
+    if (c < 0x80) return sjis(1, static_cast<char>(c));
+    if (c == 0x80) return sjis(1, '\x80');
+    if (c == 0xF8F0) return sjis(1, '\xA0');
+    if (c >= 0xF8F1 && c <= 0xF8F3) return sjis(1, static_cast<char>(0xFD + (c - 0xF8F1)));
+    if (c >= 0xE000 && c < 0xE000 + 188 * 10) {
+        const unsigned offset = c - 0xE000;
+        const unsigned trail = offset % 188;
+        sjis bytes;
+        bytes += static_cast<char>(0xF0 + offset / 188);
+        bytes += static_cast<char>(trail < 0x3F ? trail + 0x40 : trail + 0x41);
+        return bytes;
+    }
+    std::string utf8;
+    append_utf8(utf8, c);
+    sjis bytes;
+    if (!encoder().convert(utf8, bytes)) return std::nullopt;
+    // Refuse best-fit mappings: the bytes must decode to the same character.
+    std::size_t pos = 0;
+    std::string scratch;
+    if (next_cp932_char(bytes, pos, scratch) != c || pos != bytes.size()) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<sjis> to_sjis(std::string_view utf8) {
+    sjis out;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const auto c = next_code_point(utf8, pos);
+        if (!c) return std::nullopt;
+        const auto bytes = encode_char(*c);
+        if (!bytes) return std::nullopt;
+        out += *bytes;
+    }
+    return out;
+}
+
+sjis to_sjis_lossy(std::string_view utf8) {
+    sjis out;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const auto c = next_code_point(utf8, pos);
+        const auto bytes = c ? encode_char(*c) : std::nullopt;
+        out += bytes ? *bytes : sjis("?");
+    }
+    return out;
+}
+
+std::string to_utf8(std::string_view cp932) {
+    std::string out;
+    std::string scratch;
+    for (std::size_t pos = 0; pos < cp932.size();)
+        append_utf8(out, next_cp932_char(cp932, pos, scratch));
+    return out;
+}
+
+std::vector<std::string_view> utf8_characters(std::string_view utf8) {
+    std::vector<std::string_view> characters;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t start = pos;
+        next_code_point(utf8, pos);
+        characters.push_back(utf8.substr(start, pos - start));
+    }
+    return characters;
+}
+
+sjis decimal(long long value) { return std::to_string(value); }
+
+sjis literal_to_sjis(std::string_view utf8) {
+    auto bytes = to_sjis(utf8);
+    if (!bytes) {
+        std::fprintf(stderr, "text literal has no code page 932 form: %.*s\n",
+                     static_cast<int>(utf8.size()), utf8.data());
+        std::abort();
+    }
+    return *bytes;
+}
+
+}  // namespace sotsugyo

@@ -1,0 +1,51 @@
+// Code page 932 text: the byte strings the game speaks in, and their conversions.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sotsugyo {
+
+// Every text inside the game is a string of code page 932 bytes.
+using sjis = std::string;
+
+// Strict UTF-8 -> code page 932. Empty optional when a character has no
+// code page 932 form (or only a lossy best-fit one) or the input is no UTF-8.
+std::optional<sjis> to_sjis(std::string_view utf8);
+
+// Like to_sjis, but an unencodable character becomes '?': for texts that
+// come from outside the game, such as a folder path in an error message.
+sjis to_sjis_lossy(std::string_view utf8);
+
+// Code page 932 -> UTF-8; a byte that does not decode becomes U+FFFD.
+std::string to_utf8(std::string_view cp932);
+
+// The characters of a UTF-8 text, each as its bytes; a byte that is no valid
+// UTF-8 stands alone (and has no code page 932 form).
+std::vector<std::string_view> utf8_characters(std::string_view utf8);
+
+// Decimal with ASCII digits, "-" before negatives, no padding.
+sjis decimal(long long value);
+
+// A literal usable as a template argument, so that sj<"...">() converts it once.
+template <std::size_t N>
+struct Literal {
+    char8_t text[N]{};
+    constexpr Literal(const char8_t (&s)[N]) { std::copy_n(s, N, text); }
+    std::string_view view() const { return {reinterpret_cast<const char*>(text), N - 1}; }
+};
+
+sjis literal_to_sjis(std::string_view utf8);  // aborts on a literal with no code page 932 form
+
+// The code page 932 bytes of a UTF-8 source literal, converted on first use.
+template <Literal L>
+const sjis& sj() {
+    static const sjis bytes = literal_to_sjis(L.view());
+    return bytes;
+}
+
+}  // namespace sotsugyo

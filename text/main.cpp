@@ -1,0 +1,36 @@
+// sotsugyo-text: the game in a terminal, or driven line by line through JSON.
+#include <sys/time.h>
+
+#include <ctime>
+#include <iostream>
+#include <variant>
+
+#include "modes.h"
+#include "random.h"
+
+namespace {
+
+// Milliseconds since midnight, UTC: the seed a run takes when none is given.
+uint32_t seed_from_clock() {
+    timeval now{};
+    gettimeofday(&now, nullptr);
+    std::tm utc{};
+    gmtime_r(&now.tv_sec, &utc);
+    return sotsugyo::seed_from_time_of_day(utc.tm_hour, utc.tm_min, utc.tm_sec,
+                                           static_cast<int>(now.tv_usec / 1000));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = sotsugyo::parse_options(argc, argv);
+    if (const auto* reason = std::get_if<std::string>(&parsed)) {
+        std::cerr << "sotsugyo-text: " << *reason << '\n';
+        return 2;
+    }
+    const auto& options = std::get<sotsugyo::Options>(parsed);
+    const uint32_t seed = options.seed ? *options.seed : seed_from_clock();
+    std::ios::sync_with_stdio(false);
+    return options.json ? sotsugyo::run_json_mode(options, seed, std::cin, std::cout)
+                        : sotsugyo::run_terminal_mode(options, seed, std::cin, std::cout);
+}

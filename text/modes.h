@@ -1,0 +1,17 @@
+// The two ways to drive the game from a terminal: JSON lines for programs, a screen for people.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+#include "options.h"
+
+namespace sotsugyo {
+
+int run_json_mode(const Options& options, uint32_t seed, std::istream& in, std::ostream& out);
+int run_terminal_mode(const Options& options, uint32_t seed, std::istream& in, std::ostream& out);
+
+// Reads one line without its line feed and a carriage return before it.
+bool read_line(std::istream& in, std::string& line);
+
+}  // namespace sotsugyo

@@ -1,0 +1,21 @@
+// The command line of sotsugyo-text.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace sotsugyo {
+
+struct Options {
+    bool json = false;
+    std::filesystem::path dir;     // absolute, symbolic links kept
+    std::optional<uint32_t> seed;  // none: seed from the time of day
+};
+
+// The options, or a one-line reason why they are bad.
+std::variant<Options, std::string> parse_options(int argc, char** argv);
+
+}  // namespace sotsugyo

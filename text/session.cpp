@@ -1,0 +1,77 @@
+// Routes each command to its handler inside the one guard that turns a failure into the error box.
+#include "session.h"
+
+#include <exception>
+
+#include "game_error.h"
+
+namespace sotsugyo {
+
+Session::Session(std::filesystem::path folder, std::function<bool(const sjis&)> answer)
+    : display(std::move(folder), std::move(answer)), game(display) {}
+
+template <typename Handler>
+bool Session::guarded(Handler handler) {
+    try {
+        handler();
+        return true;
+    } catch (const GameError& e) {
+        display.show_error(e.message());
+    } catch (const std::exception& e) {
+        display.show_error(to_sjis_lossy(e.what()));
+    }
+    return false;
+}
+
+void Session::start(uint32_t seed) {
+    guarded([&] { game.FormCreate(seed); });
+}
+
+bool Session::perform(const CommandLine& command, std::string_view line) {
+    using Verb = CommandLine::Verb;
+    const Controls& c = display.controls();
+    const auto repeat = [&](void (Game::*tick)()) {
+        for (uint32_t i = 0; i < command.number; ++i) guarded([&] { (game.*tick)(); });
+    };
+    switch (command.verb) {
+        case Verb::next:
+            if (c.next_b.enabled) guarded([&] { game.next_bClick(); });
+            return false;
+        case Verb::enter:
+        case Verb::key:
+            if (c.edit_l_visible)
+                guarded([&] { game.edit_lKeyDown(static_cast<uint16_t>(command.number)); });
+            return false;
+        case Verb::type:
+            if (c.edit_l_visible) display.type_text(command.text);
+            return false;
+        case Verb::attack:
+            if (c.kougeki_b.enabled) guarded([&] { game.kougeki_bClick(); });
+            return false;
+        case Verb::magic:
+            if (c.magic_b.enabled) guarded([&] { game.magic_bClick(); });
+            return false;
+        case Verb::stand:
+            if (c.kiritu_b.enabled) guarded([&] { game.kiritu_bClick(); });
+            return false;
+        case Verb::level_reset: guarded([&] { game.Button1Click(); }); return false;
+        case Verb::full_reset: guarded([&] { game.Button2Click(); }); return false;
+        case Verb::certificate:
+            if (c.hatena_b_enabled) {
+                display.record(Event::Kind::certificate, to_utf8(game.certificate_name_line()));
+                display.play_click();
+            }
+            return false;
+        case Verb::about:
+            display.record(Event::Kind::about);
+            display.play_click();
+            return false;
+        case Verb::tick: repeat(&Game::Timer1Timer); return false;
+        case Verb::snow: repeat(&Game::Timer2Timer); return false;
+        case Verb::close: return guarded([&] { game.FormClose(); });
+        case Verb::unknown: display.record(Event::Kind::unknown, std::string(line)); return false;
+    }
+    return false;
+}
+
+}  // namespace sotsugyo

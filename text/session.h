@@ -1,0 +1,30 @@
+// One run of the game behind the text front end: the commands as presses in the window.
+#pragma once
+
+#include <functional>
+
+#include "command_line.h"
+#include "game.h"
+#include "text_display.h"
+
+namespace sotsugyo {
+
+class Session {
+public:
+    Session(std::filesystem::path folder, std::function<bool(const sjis&)> answer);
+
+    void start(uint32_t seed);
+
+    // Runs one command; a press of a disabled or hidden control does nothing.
+    // True when the command closed the window.
+    bool perform(const CommandLine& command, std::string_view line);
+
+    TextDisplay display;
+    Game game;
+
+private:
+    template <typename Handler>
+    bool guarded(Handler handler);
+};
+
+}  // namespace sotsugyo
