@@ -1,0 +1,71 @@
+// The program folder and game harness shared by the core tests.
+#include "harness.h"
+
+#include <unistd.h>
+
+#include <iterator>
+
+namespace sotsugyo::testing {
+
+std::string tiny_bitmap() {
+    std::string b = "BM";
+    const auto u16 = [&](int v) {
+        b += static_cast<char>(v & 0xFF);
+        b += static_cast<char>((v >> 8) & 0xFF);
+    };
+    const auto u32 = [&](int v) {
+        u16(v & 0xFFFF);
+        u16((v >> 16) & 0xFFFF);
+    };
+    u32(58), u32(0), u32(54);                        // file header
+    u32(40), u32(1), u32(1), u16(1), u16(24), u32(0);  // info header
+    u32(4), u32(2835), u32(2835), u32(0), u32(0);
+    b += std::string("\x10\x20\x30\x00", 4);  // one pixel and its padding
+    return b;
+}
+
+ProgramFolder::ProgramFolder(const std::optional<std::string>& save) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sotsugyo-test-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+    std::filesystem::create_directory(path_ / "cg");
+    for (const char* name : {"bak.bmp", "bak2.bmp", "bak3.bmp", "syosyo.bmp", "touji1.bmp", "touji2.bmp"})
+        write(std::filesystem::path("cg") / name, tiny_bitmap());
+    if (save) write("my.dat", *save);
+}
+
+ProgramFolder::~ProgramFolder() {
+    std::error_code ec;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::string ProgramFolder::saved_bytes() const {
+    std::ifstream in(save_file(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void ProgramFolder::write(const std::filesystem::path& relative, const std::string& bytes) const {
+    std::ofstream(path_ / relative, std::ios::binary) << bytes;
+}
+
+Harness::Harness(const std::optional<std::string>& save)
+    : folder(save),
+      display(folder.path(),
+              [this](const sjis&) {
+                  if (answers.empty()) return false;
+                  const bool yes = answers.front();
+                  answers.pop_front();
+                  return yes;
+              }),
+      game(display) {}
+
+void Harness::start(uint32_t seed) { game.FormCreate(seed); }
+
+std::vector<Event::Kind> kinds(const std::vector<Event>& events) {
+    std::vector<Event::Kind> out;
+    for (const Event& e : events) out.push_back(e.kind);
+    return out;
+}
+
+}  // namespace sotsugyo::testing

@@ -1,0 +1,53 @@
+// A game over a throw-away program folder, with the yes/no answers given in advance.
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game.h"
+#include "text_display.h"
+
+namespace sotsugyo::testing {
+
+// The my.dat of a fresh game.
+inline const std::string kFreshSave = "head\r\n0\r\n1\r\n0\r\n1\r\n\r\n\r\n\r\n";
+
+// A 1 x 1 bitmap: the smallest picture the game accepts.
+std::string tiny_bitmap();
+
+// A temporary program folder with my.dat and every picture of cg/.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const std::optional<std::string>& save = kFreshSave);
+    ~ProgramFolder();
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path save_file() const { return path_ / "my.dat"; }
+    std::string saved_bytes() const;
+    void write(const std::filesystem::path& relative, const std::string& bytes) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+class Harness {
+public:
+    explicit Harness(const std::optional<std::string>& save = kFreshSave);
+
+    // Starts the run; the events of the start stay recorded.
+    void start(uint32_t seed = 1);
+
+    ProgramFolder folder;
+    std::deque<bool> answers;  // popped by each yes/no box; none left answers no
+    TextDisplay display;
+    Game game;
+};
+
+// The events' kinds, for comparing sequences.
+std::vector<Event::Kind> kinds(const std::vector<Event>& events);
+
+}  // namespace sotsugyo::testing

@@ -1,0 +1,97 @@
+// my.dat: the lenient reading rules and the exact bytes written.
+#include <gtest/gtest.h>
+
+#include "game_error.h"
+#include "my_dat.h"
+
+namespace sotsugyo {
+namespace {
+
+struct ReadCase {
+    const char* name;
+    std::string data;
+    tmy expected;
+};
+
+class ReadMy : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadMy, ReadsEveryField) {
+    tmy record;
+    read_my(GetParam().data, record);
+    const tmy& e = GetParam().expected;
+    EXPECT_EQ(record.head, e.head);
+    EXPECT_EQ(record.play_count, e.play_count);
+    EXPECT_EQ(record.save_lv, e.save_lv);
+    EXPECT_EQ(record.clear, e.clear);
+    EXPECT_EQ(record.kaisu, e.kaisu);
+    EXPECT_EQ(record.last_my_name, e.last_my_name);
+    EXPECT_EQ(record.last_girl_name, e.last_girl_name);
+    EXPECT_EQ(record.last_boy_name, e.last_boy_name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ReadMy,
+    ::testing::Values(
+        ReadCase{"crlf", "h\r\n3\r\n7\r\n100\r\n2\r\nme\r\nshe\r\nhe\r\n",
+                 {"h", 3, 7, 100, 2, "me", "she", "he"}},
+        ReadCase{"cr_alone", "h\r3\r7\r0\r2\rme\rshe\rhe\r", {"h", 3, 7, 0, 2, "me", "she", "he"}},
+        ReadCase{"no_final_line_end", "h\r\n1\r\n2\r\n3\r\n4\r\na\r\nb\r\nc",
+                 {"h", 1, 2, 3, 4, "a", "b", "c"}},
+        ReadCase{"lf_alone_is_text", "h\n1\n2\n3\n4\na\nb\nc\n",
+                 {"h\n1\n2\n3\n4\na\nb\nc\n", 0, 0, 0, 0, "", "", ""}},
+        ReadCase{"lf_inside_text_line", "h\r\n1\r\n2\r\n3\r\n4\r\na\nb\r\nc\r\nd\r\n",
+                 {"h", 1, 2, 3, 4, "a\nb", "c", "d"}},
+        ReadCase{"end_of_data_byte", "h\r\n5\r\n9\r\n0\r\n1\r\nab\x1A" "cd\r\nx\r\n",
+                 {"h", 5, 9, 0, 1, "ab", "", ""}},
+        ReadCase{"blanks_before_number", "h\r\n  \t12\r\n\x01 7\r\n0\r\n1\r\n", {"h", 12, 7, 0, 1, "", "", ""}},
+        ReadCase{"text_after_number", "h\r\n12 apples\r\n7\tx\r\n0\r\n1\r\n", {"h", 12, 7, 0, 1, "", "", ""}},
+        ReadCase{"signs_and_hex", "h\r\n+5\r\n-1\r\n$64\r\n$FFFFFFFF\r\n", {"h", 5, -1, 100, -1, "", "", ""}},
+        ReadCase{"limits", "h\r\n2147483647\r\n-2147483648\r\n$7fffffff\r\n0\r\n",
+                 {"h", INT32_MAX, INT32_MIN, INT32_MAX, 0, "", "", ""}},
+        ReadCase{"empty_line_before_number", "h\r\n\r\n5\r\n6\r\n7\r\n8\r\nme\r\nshe\r\n",
+                 {"h", 5, 6, 7, 8, "me", "she", ""}},
+        ReadCase{"five_lines", "h\r\n1\r\n2\r\n3\r\n4\r\n", {"h", 1, 2, 3, 4, "", "", ""}},
+        ReadCase{"empty_file", "", {"", 0, 0, 0, 0, "", "", ""}},
+        ReadCase{"text_kept_whole", "  spaced  \r\n1\r\n1\r\n0\r\n1\r\n \r\n\x82\xA0\r\n",
+                 {"  spaced  ", 1, 1, 0, 1, " ", "\x82\xA0", ""}}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(ReadMy, RefusesWhatIsNoNumber) {
+    for (const char* bad : {"12abc", "+", "-", "$", "-$10", "$100000000", "2147483648",
+                            "-2147483649", "1.5", "0x10", "++1", "$G"}) {
+        tmy record;
+        const std::string data = std::string("h\r\n4\r\n") + bad + "\r\n9\r\n9\r\nme\r\n";
+        try {
+            read_my(data, record);
+            ADD_FAILURE() << bad << " was read as a number";
+        } catch (const GameError& e) {
+            EXPECT_EQ(e.message(), sj<u8"入力値が数値ではありません">()) << bad;
+        }
+        EXPECT_EQ(record.head, "h") << bad;         // fields before the failure are kept
+        EXPECT_EQ(record.play_count, 4) << bad;
+        EXPECT_EQ(record.clear, 0) << bad;          // fields after it are not touched
+        EXPECT_EQ(record.last_my_name, "") << bad;
+    }
+}
+
+TEST(ReadMy, NumberIsAtMostThirtyTwoBytes) {
+    tmy record;
+    read_my("h\r\n" + std::string(31, '0') + "7" + "9\r\n5\r\n", record);
+    EXPECT_EQ(record.play_count, 7);  // the 33rd byte is part of the rest of the line
+    EXPECT_EQ(record.save_lv, 5);
+}
+
+TEST(WriteMy, WritesEightCrLfLines) {
+    const tmy record{"\x82\xA0 head", -3, 255, 100, 12, "me", "", "\xB1"};
+    EXPECT_EQ(write_my(record), "\x82\xA0 head\r\n-3\r\n255\r\n100\r\n12\r\nme\r\n\r\n\xB1\r\n");
+}
+
+TEST(WriteMy, ReadsBackWhatItWrote) {
+    const tmy record{"h", INT32_MIN, 0, 100, INT32_MAX, "a b", " ", "c"};
+    tmy back;
+    read_my(write_my(record), back);
+    EXPECT_EQ(write_my(back), write_my(record));
+}
+
+}  // namespace
+}  // namespace sotsugyo

@@ -1,0 +1,220 @@
+// The start and end of a run, the milestones, the resets and what reaches my.dat.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "game_error.h"
+#include "harness.h"
+
+namespace sotsugyo {
+namespace {
+
+using testing::Harness;
+using Kind = Event::Kind;
+
+std::string save_with(int play_count, int save_lv = 1, int clear = 0, int kaisu = 1) {
+    return "head\r\n" + std::to_string(play_count) + "\r\n" + std::to_string(save_lv) + "\r\n" +
+           std::to_string(clear) + "\r\n" + std::to_string(kaisu) + "\r\nme\r\nshe\r\nhe\r\n";
+}
+
+sjis start_error(Harness& h) {
+    try {
+        h.start();
+    } catch (const GameError& e) {
+        return e.message();
+    }
+    return "no error";
+}
+
+TEST(FormCreate, StartsARun) {
+    Harness h(save_with(6, 9, 100, 4));
+    h.start();
+    const RunState& s = h.game.state;
+    EXPECT_EQ(s.scene, 0);
+    EXPECT_EQ(s.point, 1);
+    EXPECT_EQ(s.teki_hp, 1);
+    EXPECT_EQ(s.teki_max, 0);
+    EXPECT_EQ(s.lv, 9);
+    EXPECT_EQ(h.game.my.play_count, 7);
+    EXPECT_EQ(h.game.my.clear, 100);
+    EXPECT_EQ(h.game.my.last_girl_name, "she");
+    EXPECT_EQ(s.my_name, "");
+    EXPECT_EQ(h.display.controls().cg_picture, "cg/bak2.bmp");
+    EXPECT_EQ(h.display.controls().cg2_picture, "cg/bak.bmp");
+    EXPECT_FALSE(h.display.controls().cg2_visible);
+    EXPECT_TRUE(h.display.events().empty());
+}
+
+TEST(FormCreate, ShowsTheMilestoneOfThisStart) {
+    const struct {
+        int stored;
+        const char* text;  // nullptr: no box
+    } cases[] = {
+        {-1, nullptr},
+        {0, nullptr},
+        {1, "もいっかいやろっと"},
+        {4, "卒業の思い出あるの？"},
+        {9, "このソフトやった回数１０回達成\rなにも１０回もしなくたって･･･？"},
+        {19, "このソフトやった回数２０回達成\rやりすぎは体にわるいよ・・・"},
+        {29, "このソフトやった回数３０回達成\rあなたは卒業マニアです\rやったね！"},
+        {30, nullptr},
+        {2, nullptr},
+    };
+    for (const auto& c : cases) {
+        Harness h(save_with(c.stored));
+        h.start();
+        if (!c.text) {
+            EXPECT_TRUE(h.display.events().empty()) << c.stored;
+            continue;
+        }
+        ASSERT_EQ(h.display.events().size(), 1u) << c.stored;
+        EXPECT_EQ(h.display.events()[0].kind, Kind::message);
+        EXPECT_EQ(h.display.events()[0].text, c.text) << c.stored;
+    }
+}
+
+TEST(FormCreate, MilestoneDotsHaveTheirOwnBytes) {
+    Harness ten(save_with(9));
+    ten.start();
+    EXPECT_NE(to_sjis(ten.display.events()[0].text)->find("\xA5\xA5\xA5"), std::string::npos);
+    Harness twenty(save_with(19));
+    twenty.start();
+    EXPECT_NE(to_sjis(twenty.display.events()[0].text)->find("\x81\x45\x81\x45\x81\x45"),
+              std::string::npos);
+}
+
+TEST(FormCreate, LevelIsTheLowByteOfTheSavedLevel) {
+    const struct {
+        int stored;
+        int lv;
+    } cases[] = {{300, 44}, {256, 0}, {-1, 255}, {255, 255}, {1, 1}};
+    for (const auto& c : cases) {
+        Harness h(save_with(0, c.stored));
+        h.start();
+        EXPECT_EQ(h.game.state.lv, c.lv) << c.stored;
+        h.game.FormClose();
+        EXPECT_EQ(h.game.my.save_lv, c.lv) << c.stored;
+    }
+}
+
+TEST(FormCreate, FailedLoadSkipsTheRestOfTheStart) {
+    Harness h(std::nullopt);
+    EXPECT_EQ(start_error(h), sj<u8"ﾌｧｲﾙが見つかりません">());
+    const RunState& s = h.game.state;
+    EXPECT_EQ(s.lv, 1);
+    EXPECT_EQ(s.point, 0);
+    EXPECT_EQ(s.teki_hp, 0);
+    EXPECT_EQ(h.game.my.play_count, 0);
+    EXPECT_FALSE(h.display.controls().cg_picture.has_value());
+    EXPECT_FALSE(h.display.controls().cg2_picture.has_value());
+    EXPECT_TRUE(h.display.controls().cg2_visible);
+
+    // The first tick then finds the enemy defeated and the player dead.
+    h.game.Timer1Timer();
+    EXPECT_EQ(s.scene, 99);
+    EXPECT_EQ(s.teki_hp, 1);
+    EXPECT_EQ(h.display.controls().moji_l, sj<u8"死にました。やり直しだよ、もう死なないでね！">());
+}
+
+TEST(FormCreate, BadNumberKeepsWhatWasReadBefore) {
+    Harness h("head\r\n7\r\n12abc\r\n100\r\n");
+    EXPECT_EQ(start_error(h), sj<u8"入力値が数値ではありません">());
+    EXPECT_EQ(h.game.my.head, "head");
+    EXPECT_EQ(h.game.my.play_count, 7);  // read, but not counted
+    EXPECT_EQ(h.game.my.clear, 0);
+    EXPECT_EQ(h.game.state.lv, 1);
+}
+
+TEST(FormCreate, PictureFailureStopsTheStart) {
+    Harness no_bak2;
+    std::filesystem::remove(no_bak2.folder.path() / "cg" / "bak2.bmp");
+    EXPECT_EQ(start_error(no_bak2),
+              sj<u8"ﾌｧｲﾙ ">() + (no_bak2.folder.path() / "cg" / "bak2.bmp").string() +
+                  sj<u8" は開けません">());
+    EXPECT_FALSE(no_bak2.display.controls().cg2_picture.has_value());
+    EXPECT_TRUE(no_bak2.display.controls().cg2_visible);
+    EXPECT_EQ(no_bak2.game.state.point, 1);  // counted and set before the pictures
+
+    Harness bad_bak;
+    bad_bak.folder.write("cg/bak.bmp", "not a bitmap");
+    EXPECT_EQ(start_error(bad_bak), sj<u8"ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です">());
+    EXPECT_EQ(bad_bak.display.controls().cg_picture, "cg/bak2.bmp");
+    EXPECT_TRUE(bad_bak.display.controls().cg2_visible);
+}
+
+TEST(FormClose, AsksSavesAndCopiesTheNames) {
+    for (const bool yes : {true, false}) {
+        Harness h(save_with(3, 4, 100, 2));
+        h.start();
+        h.game.state.my_name = sj<u8"山田">();
+        h.game.state.girl_name = "";
+        h.game.state.boy_name = "b";
+        h.game.state.lv = 17;
+        h.answers = {yes};
+        h.game.FormClose();
+        ASSERT_EQ(testing::kinds(h.display.events()), (std::vector{Kind::ask, Kind::message}));
+        EXPECT_EQ(h.display.events()[0].text, "卒業式すき？");
+        EXPECT_EQ(h.display.events()[1].text, yes ? "だよね" : "きっと好きになるよ！");
+        EXPECT_EQ(h.folder.saved_bytes(), "head\r\n4\r\n17\r\n100\r\n2\r\n\x8E\x52\x93\x63\r\n\r\nb\r\n");
+    }
+}
+
+TEST(FormClose, FailedSaveKeepsTheCopiedNamesAndCanBeRetried) {
+    Harness h;
+    h.start();
+    h.game.state.my_name = "me";
+    ::chmod(h.folder.save_file().c_str(), 0444);
+    EXPECT_THROW(h.game.FormClose(), GameError);
+    EXPECT_EQ(h.game.my.last_my_name, "me");
+    EXPECT_EQ(h.folder.saved_bytes(), testing::kFreshSave);
+
+    ::chmod(h.folder.save_file().c_str(), 0644);
+    h.game.FormClose();
+    EXPECT_EQ(h.folder.saved_bytes(), "head\r\n1\r\n1\r\n0\r\n1\r\nme\r\n\r\n\r\n");
+}
+
+TEST(Button1Click, LevelResetAsksFirst) {
+    for (const bool yes : {true, false}) {
+        Harness h(save_with(0, 30));
+        h.start();
+        h.answers = {yes};
+        h.game.Button1Click();
+        const auto expected = yes ? std::vector{Kind::click, Kind::ask, Kind::click}
+                                  : std::vector{Kind::click, Kind::ask};
+        EXPECT_EQ(testing::kinds(h.display.events()), expected);
+        EXPECT_EQ(h.display.events()[1].text, "レベルが1に戻りますがいいですが？");
+        EXPECT_EQ(h.game.state.lv, yes ? 1 : 30);
+    }
+}
+
+TEST(Button2Click, FullResetSilently) {
+    Harness h(save_with(12, 40, 100, 5));
+    h.start();
+    h.game.state = {.point = 77, .teki_hp = 9, .teki_max = 50, .scene = 13, .lv = 40,
+                    .my_name = "a", .girl_name = "b", .boy_name = "c", .guest_name = "g"};
+    h.game.Timer1Timer();
+    ASSERT_TRUE(h.display.controls().hatena_b_enabled);
+    h.display.clear_events();
+
+    h.game.Button2Click();
+    EXPECT_TRUE(h.display.events().empty());
+    const RunState& s = h.game.state;
+    EXPECT_EQ(s.lv, 1);
+    EXPECT_EQ(s.my_name + s.girl_name + s.boy_name, "");
+    EXPECT_EQ(s.guest_name, "g");
+    EXPECT_EQ(s.point, 77);
+    EXPECT_EQ(s.scene, 13);
+    EXPECT_EQ(s.teki_max, 50);
+    const tmy& m = h.game.my;
+    EXPECT_EQ(m.last_my_name + m.last_girl_name + m.last_boy_name, "");
+    EXPECT_EQ(m.play_count, 0);
+    EXPECT_EQ(m.clear, 0);
+    EXPECT_EQ(m.kaisu, 1);
+    EXPECT_EQ(m.head, "head");
+    EXPECT_EQ(m.save_lv, 40);
+
+    h.game.Timer1Timer();
+    EXPECT_TRUE(h.display.controls().hatena_b_enabled);  // only ever enabled
+}
+
+}  // namespace
+}  // namespace sotsugyo
