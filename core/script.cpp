@@ -1,7 +1,9 @@
 // The ceremony script: one numbered scene per press of the proceed button.
 #include <array>
+#include <exception>
 
 #include "game.h"
+#include "game_error.h"
 
 namespace sotsugyo {
 namespace {
@@ -41,7 +43,16 @@ void Game::next_scene() {
 
     sjis message;
     EndMode end_mode = EndMode::proceed;
-    const std::filesystem::path cg_folder = display_.program_folder() / "cg";
+    // A picture that cannot be loaded must not leave the player stuck with no
+    // button enabled: the scene runs to its end, then the first failure is reported.
+    std::exception_ptr picture_failure;
+    const auto load_picture = [&](Control slot, const char* file) {
+        try {
+            display_.load_picture(slot, display_.program_folder() / "cg" / file);
+        } catch (const GameError&) {
+            if (!picture_failure) picture_failure = std::current_exception();
+        }
+    };
 
     const auto show_name_box = [&] {
         display_.set_visible(Control::edit_l, true);
@@ -103,7 +114,7 @@ void Game::next_scene() {
         case 4: message = award_points(15, 30) + sj<u8"の卒業ｐを獲得したよ！">(); break;
         case 5:
             take_name(state.boy_name, my.last_boy_name, sj<u8"朝倉拓真">());
-            display_.load_picture(Control::cg, cg_folder / "bak.bmp");
+            load_picture(Control::cg, "bak.bmp");
             message = stand_up(opening_words() + sj<u8"。一堂起立！">());
             break;
         case 6: message = sj<u8"でわ、まず最初に校長先生からのお言葉です">(); break;
@@ -169,12 +180,12 @@ void Game::next_scene() {
             break;
         case 34:
             display_.set_visible(Control::cg2, false);
-            display_.load_picture(Control::cg, cg_folder / "syosyo.bmp");
+            load_picture(Control::cg, "syosyo.bmp");
             message = sj<u8"卒業証書をゲットした！">();
             break;
         case 35:
             display_.set_caption(Control::next_b, sj<u8"すすむ">());
-            display_.load_picture(Control::cg, cg_folder / "bak.bmp");
+            load_picture(Control::cg, "bak.bmp");
             message = stand_up(sj<u8"一堂起立!">());
             break;
         case 36: message = sj<u8"卒業生、答辞。">(); break;
@@ -182,7 +193,7 @@ void Game::next_scene() {
         case 38:
             display_.set_visible(Control::cg2, true);
             display_.set_left(Control::cg2, -51);
-            display_.load_picture(Control::cg2, cg_folder / "touji1.bmp");
+            load_picture(Control::cg2, "touji1.bmp");
             break;
         case 39:
             display_.play_music("1.mid");
@@ -200,7 +211,7 @@ void Game::next_scene() {
         case 46: message = sj<u8"優しさや厳しさを知りました。">(); break;
         case 47: message = sj<u8"先生方々、お父さん、お母さん、私達を支えてくださって">(); break;
         case 48:
-            display_.load_picture(Control::cg2, cg_folder / "touji2.bmp");
+            load_picture(Control::cg2, "touji2.bmp");
             message = sj<u8"本当にありがとうございました。">();
             break;
         case 49: message = sj<u8"私達はこれから新しい人生を歩む一歩を踏み出します。">(); break;
@@ -212,7 +223,7 @@ void Game::next_scene() {
         case 52:
             my.clear = 100;
             display_.set_visible(Control::cg2, true);
-            display_.load_picture(Control::cg2, cg_folder / "bak3.bmp");
+            load_picture(Control::cg2, "bak3.bmp");
             message = sj<u8"クリア！！">();
             break;
         case 53:
@@ -235,7 +246,7 @@ void Game::next_scene() {
             message = sj<u8"もう一度しますか？">();
             break;
         case 56:
-            display_.load_picture(Control::cg, cg_folder / "bak.bmp");
+            load_picture(Control::cg, "bak.bmp");
             display_.set_caption(Control::next_b, sj<u8"すすむ">());
             state.scene = 6;
             message = opening_words();
@@ -254,6 +265,7 @@ void Game::next_scene() {
     } else {
         enable_commands(true);
     }
+    if (picture_failure) std::rethrow_exception(picture_failure);
 }
 
 }  // namespace sotsugyo

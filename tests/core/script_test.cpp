@@ -318,16 +318,23 @@ TEST(Script, LevelWrapsAt255) {
     EXPECT_EQ(h.game.state.lv, 0);
 }
 
-TEST(Script, MissingPictureEndsTheSceneBeforeItsMessage) {
+TEST(Script, MissingPictureIsReportedOnceTheSceneHasRun) {
     Harness h;
     named(h);
     std::filesystem::remove(h.folder.path() / "cg" / "bak.bmp");
     h.game.next_bClick();  // scene 4
-    EXPECT_THROW(h.game.next_bClick(), GameError);
-    EXPECT_EQ(to_utf8(h.game.state.boy_name), "彼");  // taken before the picture
+    try {
+        h.game.next_bClick();
+        ADD_FAILURE() << "the missing picture was not reported";
+    } catch (const GameError& e) {
+        EXPECT_EQ(e.message(), sj<u8"ﾌｧｲﾙ ">() + (h.folder.path() / "cg" / "bak.bmp").string() +
+                                   sj<u8" は開けません">());
+    }
+    EXPECT_EQ(to_utf8(h.game.state.boy_name), "彼");
+    EXPECT_EQ(utf8_caption(h), "只今より第1回卒業式を始めます。一堂起立！");
     const Controls& c = h.display.controls();
-    EXPECT_FALSE(c.next_b.enabled || c.kiritu_b.enabled || c.kougeki_b.enabled || c.magic_b.enabled);
-    EXPECT_NE(utf8_caption(h).find("の卒業ｐを獲得したよ！"), std::string::npos);
+    EXPECT_TRUE(c.kiritu_b.enabled && c.kougeki_b.enabled && c.magic_b.enabled);
+    EXPECT_EQ(c.cg_picture, "cg/bak2.bmp");  // the old picture stays
 }
 
 }  // namespace
