@@ -1,4 +1,5 @@
 // Terminal mode: the labels, the enabled buttons with their keys, boxes as text.
+#include <algorithm>
 #include <iostream>
 #include <string>
 
@@ -8,11 +9,13 @@
 namespace sotsugyo {
 namespace {
 
-std::string shown(const sjis& text) {
-    std::string out;
-    for (char c : to_utf8(text)) out += c == '\r' ? '\n' : c;
-    return out;
+// A carriage return starts a new line on the screen as in a label.
+std::string on_screen(std::string utf8) {
+    std::replace(utf8.begin(), utf8.end(), '\r', '\n');
+    return utf8;
 }
+
+std::string shown(const sjis& text) { return on_screen(to_utf8(text)); }
 
 std::string gauge(int32_t progress, int32_t maximum) {
     constexpr int kWidth = 20;
@@ -24,7 +27,7 @@ std::string gauge(int32_t progress, int32_t maximum) {
 void show_events(const TextDisplay& display, std::ostream& out) {
     for (const Event& e : display.events()) {
         switch (e.kind) {
-            case Event::Kind::message: out << "\n  ┌ ぽるてぃか\n  │ " << shown(to_sjis_lossy(e.text)) << "\n  └ [OK]\n"; break;
+            case Event::Kind::message: out << "\n  ┌ ぽるてぃか\n  │ " << on_screen(e.text) << "\n  └ [OK]\n"; break;
             case Event::Kind::error: out << "\n  ┌ ぽるてぃか (error)\n  │ " << e.text << "\n  └ [OK]\n"; break;
             case Event::Kind::music: out << "  ♪ " << e.text << '\n'; break;
             case Event::Kind::certificate:
@@ -45,7 +48,8 @@ void show_screen(const Session& session, std::ostream& out) {
     const Controls& c = session.display.controls();
     out << "\n────────────────────────────────────────\n"
         << shown(c.moji_l) << "\n\n"
-        << shown(c.state_l) << "  " << gauge(c.progress, c.maximum) << '\n';
+        << shown(c.state_l) << '\n'
+        << gauge(c.progress, c.maximum) << '\n';
     if (c.cg3_visible) out << "  ＊  ＊  雪が降っている  ＊  ＊\n";
     out << "────────────────────────────────────────\n";
     const auto key = [&](const char* k, const ButtonView& b) {
