@@ -13,7 +13,7 @@ struct Rgb {
 };
 
 class Bitmap {
-public:
+  public:
     Bitmap(int width, int height, Rgb fill)
         : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), fill) {}
 
@@ -65,11 +65,12 @@ public:
             out.resize(out.size() + static_cast<std::size_t>(row - width_ * 3), 0);
         }
         std::ofstream file(path, std::ios::binary);
-        file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+        file.write(reinterpret_cast<const char*>(out.data()),
+                   static_cast<std::streamsize>(out.size()));
         return static_cast<bool>(file);
     }
 
-private:
+  private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
 
     int width_, height_;

@@ -50,7 +50,7 @@ Bitmap hall(Rgb curtain) {
     vertical_gradient(bmp, 0, 90, {200, 170, 120}, {170, 130, 80});
     bmp.fill_rect(20, 10, 180, 70, curtain);
     bmp.fill_rect(60, 16, 140, 30, {255, 255, 255});  // banner
-    bmp.fill_rect(0, 70, kWidth, 78, {120, 80, 40});   // stage edge
+    bmp.fill_rect(0, 70, kWidth, 78, {120, 80, 40});  // stage edge
     vertical_gradient(bmp, 78, kHeight, {150, 110, 70}, {110, 75, 45});
     for (int y = 95; y < kHeight; y += 14)
         for (int x = 6; x < kWidth; x += 16) bmp.fill_rect(x, y, x + 10, y + 8, {60, 60, 90});
@@ -74,8 +74,8 @@ Bitmap speech(Rgb backdrop, bool bowing) {
     const int head_y = bowing ? 70 : 55;
     disc(bmp, 100, head_y, 14, {250, 220, 190});
     bmp.fill_rect(86, head_y - 14, 114, head_y - 4, {40, 30, 30});  // hair
-    bmp.fill_rect(80, head_y + 14, 120, 130, {30, 40, 90});          // uniform
-    bmp.fill_rect(70, 100, 130, kHeight, {140, 90, 50});             // lectern
+    bmp.fill_rect(80, head_y + 14, 120, 130, {30, 40, 90});         // uniform
+    bmp.fill_rect(70, 100, 130, kHeight, {140, 90, 50});            // lectern
     return bmp;
 }
 

@@ -26,17 +26,23 @@ SceneKind kind_of(uint8_t scene) {
 // The words the memory magic names, by level.
 const sjis& omoide(int32_t lv) {
     static const std::array<const sjis*, 16> words = {
-        &sj<u8"入学">(),   &sj<u8"ﾗｲﾊﾞﾙ">(),  &sj<u8"悲しい">(), &sj<u8"恋">(),
+        &sj<u8"入学">(),     &sj<u8"ﾗｲﾊﾞﾙ">(),  &sj<u8"悲しい">(), &sj<u8"恋">(),
         &sj<u8"懐かしい">(), &sj<u8"教室">(),   &sj<u8"あの人">(), &sj<u8"筆箱">(),
-        &sj<u8"廊下">(),   &sj<u8"放課後">(), &sj<u8"階段">(),   &sj<u8"夏">(),
-        &sj<u8"お弁当">(), &sj<u8"ひとり">(), &sj<u8"あの日">(), &sj<u8"あの頃">(),
+        &sj<u8"廊下">(),     &sj<u8"放課後">(), &sj<u8"階段">(),   &sj<u8"夏">(),
+        &sj<u8"お弁当">(),   &sj<u8"ひとり">(), &sj<u8"あの日">(), &sj<u8"あの頃">(),
     };
     return *words[lv >= 17 ? 15 : lv - 2];
 }
 
-sjis counter_attack(int32_t c) { return decimal(c) + sj<u8"の反撃を受けた!">(); }
-sjis counter_attack_fullwidth(int32_t c) { return decimal(c) + sj<u8"の反撃を受けた！">(); }
-sjis damage_dealt(int32_t d) { return decimal(d) + sj<u8"のダﾒｰジを与えた!">(); }
+sjis counter_attack(int32_t c) {
+    return decimal(c) + sj<u8"の反撃を受けた!">();
+}
+sjis counter_attack_fullwidth(int32_t c) {
+    return decimal(c) + sj<u8"の反撃を受けた！">();
+}
+sjis damage_dealt(int32_t d) {
+    return decimal(d) + sj<u8"のダﾒｰジを与えた!">();
+}
 
 }  // namespace
 
@@ -48,7 +54,8 @@ void Game::kougeki_bClick() {
         case SceneKind::stand_up: {
             const int32_t s = random_(2) + 1;
             state.point -= s;
-            message = sj<u8"先生「こらっ、あばれちゃダメだぞ!!」">() + decimal(s) + sj<u8"のダメージ">();
+            message =
+                sj<u8"先生「こらっ、あばれちゃダメだぞ!!」">() + decimal(s) + sj<u8"のダメージ">();
             break;
         }
         case SceneKind::battle: {

@@ -1,4 +1,5 @@
-// The display-and-media operations: the only way the game reaches a window, a sound or a file of pictures.
+// The display-and-media operations: the only way the game reaches a window, a sound or a file of
+// pictures.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +27,7 @@ enum class Control {
 };
 
 class Display {
-public:
+  public:
     virtual ~Display() = default;
 
     // Controls keep what they were last given; setting a value they hold already changes nothing.

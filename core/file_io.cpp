@@ -13,7 +13,9 @@
 namespace sotsugyo {
 namespace {
 
-[[noreturn]] void fail(int err) { throw GameError(io_error_text(err)); }
+[[noreturn]] void fail(int err) {
+    throw GameError(io_error_text(err));
+}
 
 // A missing file inside a missing folder is reported as a bad path.
 [[noreturn]] void fail_open(int err, const std::filesystem::path& file) {
@@ -25,7 +27,7 @@ namespace {
 }
 
 class Fd {
-public:
+  public:
     explicit Fd(int fd) : fd_(fd) {}
     ~Fd() {
         if (fd_ >= 0) ::close(fd_);
@@ -35,7 +37,7 @@ public:
     int get() const { return fd_; }
     int release() { return std::exchange(fd_, -1); }
 
-private:
+  private:
     int fd_;
 };
 

@@ -10,7 +10,7 @@
 namespace sotsugyo {
 
 class Game {
-public:
+  public:
     explicit Game(Display& display) : display_(display) {}
 
     // Start and end of a run, and the two resets.
@@ -38,7 +38,7 @@ public:
     RunState state;
     tmy my;
 
-private:
+  private:
     void load_my();
     void save_my();
     void advance();

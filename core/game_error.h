@@ -9,11 +9,11 @@ namespace sotsugyo {
 
 // A failure carrying the game's own message, in code page 932.
 class GameError : public std::runtime_error {
-public:
+  public:
     explicit GameError(sjis message) : std::runtime_error(message), message_(std::move(message)) {}
     const sjis& message() const { return message_; }
 
-private:
+  private:
     sjis message_;
 };
 

@@ -56,7 +56,7 @@ std::optional<int32_t> parse_number(std::string_view token) {
 // Walks the data line by line: a CR, with or without an LF after it, ends a
 // line; an LF alone does not; 0x1A ends the data.
 class LineReader {
-public:
+  public:
     explicit LineReader(std::string_view data) : data_(data.substr(0, data.find(kEndOfData))) {}
 
     sjis text_line() {
@@ -71,8 +71,8 @@ public:
         while (pos_ < data_.size() && static_cast<unsigned char>(data_[pos_]) <= 0x20) ++pos_;
         if (pos_ == data_.size()) return 0;
         const std::size_t start = pos_;
-        while (pos_ < data_.size() && pos_ - start < kMaxNumberLength &&
-               static_cast<unsigned char>(data_[pos_]) > 0x20)
+        while (pos_ < data_.size() &&
+               pos_ - start<kMaxNumberLength&& static_cast<unsigned char>(data_[pos_])> 0x20)
             ++pos_;
         const auto number = parse_number(data_.substr(start, pos_ - start));
         if (!number) throw GameError(sj<u8"入力値が数値ではありません">());
@@ -80,7 +80,7 @@ public:
         return *number;
     }
 
-private:
+  private:
     void skip_rest_of_line() {
         pos_ = std::min(data_.find(kCr, pos_), data_.size());
         if (pos_ < data_.size()) ++pos_;

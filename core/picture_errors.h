@@ -11,6 +11,8 @@ inline GameError picture_cannot_open(const std::filesystem::path& file) {
     return GameError(sj<u8"ﾌｧｲﾙ ">() + to_sjis_lossy(file.string()) + sj<u8" は開けません">());
 }
 
-inline GameError picture_not_a_bitmap() { return GameError(sj<u8"ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です">()); }
+inline GameError picture_not_a_bitmap() {
+    return GameError(sj<u8"ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です">());
+}
 
 }  // namespace sotsugyo

@@ -6,7 +6,7 @@
 namespace sotsugyo {
 
 class Random {
-public:
+  public:
     void seed(uint32_t state) { state_ = state; }
     uint32_t state() const { return state_; }
 
@@ -16,7 +16,7 @@ public:
         return static_cast<int32_t>((uint64_t{state_} * static_cast<uint32_t>(n)) >> 32);
     }
 
-private:
+  private:
     uint32_t state_ = 0;
 };
 

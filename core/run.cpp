@@ -17,7 +17,8 @@ const sjis* milestone_text(int32_t play_count) {
         case 5: return &sj<u8"卒業の思い出あるの？">();
         case 10: return &sj<u8"このソフトやった回数１０回達成\rなにも１０回もしなくたって･･･？">();
         case 20: return &sj<u8"このソフトやった回数２０回達成\rやりすぎは体にわるいよ・・・">();
-        case 30: return &sj<u8"このソフトやった回数３０回達成\rあなたは卒業マニアです\rやったね！">();
+        case 30:
+            return &sj<u8"このソフトやった回数３０回達成\rあなたは卒業マニアです\rやったね！">();
         default: return nullptr;
     }
 }
@@ -73,7 +74,9 @@ void Game::Button2Click() {
     my.kaisu = 1;
 }
 
-sjis Game::certificate_name_line() const { return sj<u8"３年１組 ">() + state.my_name; }
+sjis Game::certificate_name_line() const {
+    return sj<u8"３年１組 ">() + state.my_name;
+}
 
 void Game::load_my() {
     read_my(read_whole_file(display_.program_folder() / kSaveFile), my);

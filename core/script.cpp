@@ -11,9 +11,9 @@ namespace {
 // The guests who give speeches and are fought.
 const std::array<const sjis*, 11>& raihin() {
     static const std::array<const sjis*, 11> guests = {
-        &sj<u8"教育委員会会長･大滝">(), &sj<u8"来賓･町長">(),        &sj<u8"PTA会長･柴崎">(),
-        &sj<u8"町議会委員･桐生">(),     &sj<u8"教頭･真鍋">(),        &sj<u8"ﾋﾞﾝﾀ･ｷﾝｸﾞ">(),
-        &sj<u8"猫代表･ﾋﾞｸﾄﾘｰ">(),       &sj<u8"魚代表･フナ">(),      &sj<u8"小鳥代表･ｱﾙﾌﾚﾄﾞ">(),
+        &sj<u8"教育委員会会長･大滝">(), &sj<u8"来賓･町長">(),   &sj<u8"PTA会長･柴崎">(),
+        &sj<u8"町議会委員･桐生">(),     &sj<u8"教頭･真鍋">(),   &sj<u8"ﾋﾞﾝﾀ･ｷﾝｸﾞ">(),
+        &sj<u8"猫代表･ﾋﾞｸﾄﾘｰ">(),       &sj<u8"魚代表･フナ">(), &sj<u8"小鳥代表･ｱﾙﾌﾚﾄﾞ">(),
         &sj<u8"給食のおば">(),          &sj<u8"事務員の人">(),
     };
     return guests;
@@ -23,7 +23,9 @@ enum class EndMode { proceed, command };
 
 }  // namespace
 
-void Game::next_bClick() { advance(); }
+void Game::next_bClick() {
+    advance();
+}
 
 void Game::edit_lKeyDown(uint16_t key) {
     constexpr uint16_t kEnter = 13;
@@ -146,7 +148,8 @@ void Game::next_scene() {
             choose_guest();
             break;
         case 17:
-            message = sj<u8"つづきまして、">() + state.guest_name + sj<u8"様からの祝辞を頂きます。">();
+            message =
+                sj<u8"つづきまして、">() + state.guest_name + sj<u8"様からの祝辞を頂きます。">();
             break;
         case 18:
             set_up_enemy(state.lv + 60);
@@ -207,7 +210,9 @@ void Game::next_scene() {
             state.yuki_on = true;
             message = sj<u8"先生方との楽しい談話、友達との昼休み、好きな人との恋。">();
             break;
-        case 45: message = sj<u8"勉強や部活動は元より、たくさんの人たちとの触れ合いの中で">(); break;
+        case 45:
+            message = sj<u8"勉強や部活動は元より、たくさんの人たちとの触れ合いの中で">();
+            break;
         case 46: message = sj<u8"優しさや厳しさを知りました。">(); break;
         case 47: message = sj<u8"先生方々、お父さん、お母さん、私達を支えてくださって">(); break;
         case 48:

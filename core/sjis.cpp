@@ -3,9 +3,9 @@
 
 #include <iconv.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <string>
 
 namespace sotsugyo {
@@ -15,7 +15,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 // One iconv descriptor per direction, opened on first use.
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
         if (cd_ == reinterpret_cast<iconv_t>(-1)) {
             std::fprintf(stderr, "iconv cannot convert %s to %s\n", from, to);
@@ -42,7 +42,7 @@ public:
         return src_left == 0;
     }
 
-private:
+  private:
     iconv_t cd_;
 };
 
@@ -221,7 +221,9 @@ std::vector<std::string_view> utf8_characters(std::string_view utf8) {
     return characters;
 }
 
-sjis decimal(long long value) { return std::to_string(value); }
+sjis decimal(long long value) {
+    return std::to_string(value);
+}
 
 sjis literal_to_sjis(std::string_view utf8) {
     auto bytes = to_sjis(utf8);

@@ -24,7 +24,8 @@ void Game::Timer1Timer() {
         display_.set_caption(Control::moji_l, sj<u8"敵を倒した！">());
     }
     if (state.point <= 0) {
-        display_.set_caption(Control::moji_l, sj<u8"死にました。やり直しだよ、もう死なないでね！">());
+        display_.set_caption(Control::moji_l,
+                             sj<u8"死にました。やり直しだよ、もう死なないでね！">());
         enable_commands(false);
         display_.set_enabled(Control::next_b, true);
         state.scene = 99;

@@ -11,7 +11,9 @@ uint32_t u16(std::string_view b, std::size_t at) {
     return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8;
 }
 
-uint32_t u32(std::string_view b, std::size_t at) { return u16(b, at) | u16(b, at + 2) << 16; }
+uint32_t u32(std::string_view b, std::size_t at) {
+    return u16(b, at) | u16(b, at + 2) << 16;
+}
 
 constexpr uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitfields = 3;
 

@@ -9,8 +9,21 @@ namespace sotsugyo {
 
 struct CommandLine {
     enum class Verb {
-        next, enter, key, type, attack, magic, stand, level_reset, full_reset,
-        certificate, about, tick, snow, close, unknown,
+        next,
+        enter,
+        key,
+        type,
+        attack,
+        magic,
+        stand,
+        level_reset,
+        full_reset,
+        certificate,
+        about,
+        tick,
+        snow,
+        close,
+        unknown,
     };
     Verb verb = Verb::unknown;
     uint32_t number = 1;  // the key code, or how many ticks

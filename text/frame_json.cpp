@@ -8,7 +8,7 @@ namespace {
 
 // Builds one JSON object; the caller closes nested objects itself.
 class ObjectWriter {
-public:
+  public:
     explicit ObjectWriter(std::string& out) : out_(out) { out_ += '{'; }
     ~ObjectWriter() { out_ += '}'; }
     ObjectWriter(const ObjectWriter&) = delete;
@@ -32,7 +32,7 @@ public:
             key(name) += "null";
     }
 
-private:
+  private:
     std::string& out_;
     bool first_ = true;
 };

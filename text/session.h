@@ -10,7 +10,7 @@
 namespace sotsugyo {
 
 class Session {
-public:
+  public:
     Session(std::filesystem::path folder, std::function<bool(const sjis&)> answer);
 
     void start(uint32_t seed);
@@ -22,7 +22,7 @@ public:
     TextDisplay display;
     Game game;
 
-private:
+  private:
     template <typename Handler>
     bool guarded(Handler handler);
 };

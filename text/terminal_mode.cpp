@@ -15,7 +15,9 @@ std::string on_screen(std::string utf8) {
     return utf8;
 }
 
-std::string shown(const sjis& text) { return on_screen(to_utf8(text)); }
+std::string shown(const sjis& text) {
+    return on_screen(to_utf8(text));
+}
 
 std::string gauge(int32_t progress, int32_t maximum) {
     constexpr int kWidth = 20;
@@ -27,8 +29,12 @@ std::string gauge(int32_t progress, int32_t maximum) {
 void show_events(const TextDisplay& display, std::ostream& out) {
     for (const Event& e : display.events()) {
         switch (e.kind) {
-            case Event::Kind::message: out << "\n  ┌ ぽるてぃか\n  │ " << on_screen(e.text) << "\n  └ [OK]\n"; break;
-            case Event::Kind::error: out << "\n  ┌ ぽるてぃか (error)\n  │ " << e.text << "\n  └ [OK]\n"; break;
+            case Event::Kind::message:
+                out << "\n  ┌ ぽるてぃか\n  │ " << on_screen(e.text) << "\n  └ [OK]\n";
+                break;
+            case Event::Kind::error:
+                out << "\n  ┌ ぽるてぃか (error)\n  │ " << e.text << "\n  └ [OK]\n";
+                break;
             case Event::Kind::music: out << "  ♪ " << e.text << '\n'; break;
             case Event::Kind::certificate:
                 out << "\n  ┌ 卒業証書\n  │ " << e.text
@@ -36,7 +42,8 @@ void show_events(const TextDisplay& display, std::ostream& out) {
                        "  │ ここに、本校の卒業を認めるものとする。\n  └\n";
                 break;
             case Event::Kind::about:
-                out << "\n  ┌ ＡＢＯＵＴ\n  │ 卒業ポイントを維持しつつ、いくつかの戦闘を乗り越えて、"
+                out << "\n  ┌ ＡＢＯＵＴ\n  │ "
+                       "卒業ポイントを維持しつつ、いくつかの戦闘を乗り越えて、"
                        "無事卒業するのが目的だよ♪\n  └\n";
                 break;
             default: break;

@@ -75,7 +75,9 @@ void TextDisplay::set_max(int32_t maximum) {
     controls_.progress = std::min(controls_.progress, maximum);
 }
 
-void TextDisplay::show_message(const sjis& text) { record(Event::Kind::message, to_utf8(text)); }
+void TextDisplay::show_message(const sjis& text) {
+    record(Event::Kind::message, to_utf8(text));
+}
 
 bool TextDisplay::ask_yes_no(const sjis& text) {
     const bool yes = answer_(text);
@@ -83,7 +85,9 @@ bool TextDisplay::ask_yes_no(const sjis& text) {
     return yes;
 }
 
-void TextDisplay::play_music(const std::string& file_name) { record(Event::Kind::music, file_name); }
+void TextDisplay::play_music(const std::string& file_name) {
+    record(Event::Kind::music, file_name);
+}
 
 void TextDisplay::command_anime(const char* name) {
     record(Event::Kind::anime, name);

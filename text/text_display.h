@@ -43,7 +43,7 @@ struct Event {
 };
 
 class TextDisplay : public Display {
-public:
+  public:
     // `answer` is asked whenever the game shows a yes/no box.
     TextDisplay(std::filesystem::path folder, std::function<bool(const sjis&)> answer);
 
@@ -81,7 +81,7 @@ public:
     const std::vector<Event>& events() const { return events_; }
     void clear_events() { events_.clear(); }
 
-private:
+  private:
     void command_anime(const char* name);
     ButtonView* button(Control control);
 

@@ -75,42 +75,75 @@ TEST_P(Battle, OutcomeFollowsTheDraws) {
 
 // Each outcome of each command at levels 0, 1, 2, 17 and 255, the first seed
 // that reaches it; the numbers never wrap at 255.
-INSTANTIATE_TEST_SUITE_P(Levels, Battle, ::testing::Values(
-        BattleCase{Command::attack, 0, 0u, "3のダﾒｰジを与えた!\r1の反撃を受けた!", -1, -3},  // normal
-        BattleCase{Command::attack, 0, 29u, "ｸﾘﾃｨｶﾙ!10のダﾒｰジを与えた!\r0の反撃を受けた!", 0, -10},  // critical
-        BattleCase{Command::attack, 1, 0u, "3のダﾒｰジを与えた!\r2の反撃を受けた!", -2, -3},  // normal
-        BattleCase{Command::attack, 1, 29u, "ｸﾘﾃｨｶﾙ!11のダﾒｰジを与えた!\r1の反撃を受けた!", -1, -11},  // critical
-        BattleCase{Command::attack, 2, 0u, "4のダﾒｰジを与えた!\r3の反撃を受けた!", -3, -4},  // normal
-        BattleCase{Command::attack, 2, 29u, "ｸﾘﾃｨｶﾙ!12のダﾒｰジを与えた!\r2の反撃を受けた!", -2, -12},  // critical
-        BattleCase{Command::attack, 17, 0u, "11のダﾒｰジを与えた!\r18の反撃を受けた!", -18, -11},  // normal
-        BattleCase{Command::attack, 17, 29u, "ｸﾘﾃｨｶﾙ!27のダﾒｰジを与えた!\r17の反撃を受けた!", -17, -27},  // critical
-        BattleCase{Command::attack, 255, 0u, "130のダﾒｰジを与えた!\r256の反撃を受けた!", -256, -130},  // normal
-        BattleCase{Command::attack, 255, 29u, "ｸﾘﾃｨｶﾙ!265のダﾒｰジを与えた!\r255の反撃を受けた!", -255, -265},  // critical
-        BattleCase{Command::magic, 0, 0u, "通常魔法で2のダﾒｰジを与えた!\r1の反撃を受けた!", -1, -2},  // normal
-        BattleCase{Command::magic, 0, 16u, "魔法の詠唱に失敗した!\r0の反撃を受けた！", 0, 0},  // failure
-        BattleCase{Command::magic, 1, 0u, "通常魔法で2のダﾒｰジを与えた!\r2の反撃を受けた!", -2, -2},  // normal
-        BattleCase{Command::magic, 1, 16u, "魔法の詠唱に失敗した!\r1の反撃を受けた！", -1, 0},  // failure
-        BattleCase{Command::magic, 2, 0u, "通常魔法で3のダﾒｰジを与えた!\r3の反撃を受けた!", -3, -3},  // normal
-        BattleCase{Command::magic, 2, 11u, "魔法の詠唱に失敗した!\r2の反撃を受けた！", -2, 0},  // failure
-        BattleCase{Command::magic, 2, 22u, "【入学】の思い出魔法を唱えた!9のダﾒｰジを与えた!", 0, -9},  // memory
-        BattleCase{Command::magic, 17, 0u, "通常魔法で10のダﾒｰジを与えた!\r18の反撃を受けた!", -18, -10},  // normal
-        BattleCase{Command::magic, 17, 11u, "魔法の詠唱に失敗した!\r17の反撃を受けた！", -17, 0},  // failure
-        BattleCase{Command::magic, 17, 22u, "【あの頃】の思い出魔法を唱えた!24のダﾒｰジを与えた!", 0, -24},  // memory
-        BattleCase{Command::magic, 255, 0u, "通常魔法で129のダﾒｰジを与えた!\r256の反撃を受けた!", -256, -129},  // normal
-        BattleCase{Command::magic, 255, 11u, "魔法の詠唱に失敗した!\r255の反撃を受けた！", -255, 0},  // failure
-        BattleCase{Command::magic, 255, 22u, "【あの頃】の思い出魔法を唱えた!262のダﾒｰジを与えた!", 0, -262},  // memory
-        BattleCase{Command::stand, 0, 0u, "何もおきなかった\r0の反撃を受けた！", 0, 0},  // nothing
+INSTANTIATE_TEST_SUITE_P(
+    Levels, Battle,
+    ::testing::Values(
+        BattleCase{Command::attack, 0, 0u, "3のダﾒｰジを与えた!\r1の反撃を受けた!", -1,
+                   -3},  // normal
+        BattleCase{Command::attack, 0, 29u, "ｸﾘﾃｨｶﾙ!10のダﾒｰジを与えた!\r0の反撃を受けた!", 0,
+                   -10},  // critical
+        BattleCase{Command::attack, 1, 0u, "3のダﾒｰジを与えた!\r2の反撃を受けた!", -2,
+                   -3},  // normal
+        BattleCase{Command::attack, 1, 29u, "ｸﾘﾃｨｶﾙ!11のダﾒｰジを与えた!\r1の反撃を受けた!", -1,
+                   -11},  // critical
+        BattleCase{Command::attack, 2, 0u, "4のダﾒｰジを与えた!\r3の反撃を受けた!", -3,
+                   -4},  // normal
+        BattleCase{Command::attack, 2, 29u, "ｸﾘﾃｨｶﾙ!12のダﾒｰジを与えた!\r2の反撃を受けた!", -2,
+                   -12},  // critical
+        BattleCase{Command::attack, 17, 0u, "11のダﾒｰジを与えた!\r18の反撃を受けた!", -18,
+                   -11},  // normal
+        BattleCase{Command::attack, 17, 29u, "ｸﾘﾃｨｶﾙ!27のダﾒｰジを与えた!\r17の反撃を受けた!", -17,
+                   -27},  // critical
+        BattleCase{Command::attack, 255, 0u, "130のダﾒｰジを与えた!\r256の反撃を受けた!", -256,
+                   -130},  // normal
+        BattleCase{Command::attack, 255, 29u, "ｸﾘﾃｨｶﾙ!265のダﾒｰジを与えた!\r255の反撃を受けた!",
+                   -255, -265},  // critical
+        BattleCase{Command::magic, 0, 0u, "通常魔法で2のダﾒｰジを与えた!\r1の反撃を受けた!", -1,
+                   -2},  // normal
+        BattleCase{Command::magic, 0, 16u, "魔法の詠唱に失敗した!\r0の反撃を受けた！", 0,
+                   0},  // failure
+        BattleCase{Command::magic, 1, 0u, "通常魔法で2のダﾒｰジを与えた!\r2の反撃を受けた!", -2,
+                   -2},  // normal
+        BattleCase{Command::magic, 1, 16u, "魔法の詠唱に失敗した!\r1の反撃を受けた！", -1,
+                   0},  // failure
+        BattleCase{Command::magic, 2, 0u, "通常魔法で3のダﾒｰジを与えた!\r3の反撃を受けた!", -3,
+                   -3},  // normal
+        BattleCase{Command::magic, 2, 11u, "魔法の詠唱に失敗した!\r2の反撃を受けた！", -2,
+                   0},  // failure
+        BattleCase{Command::magic, 2, 22u, "【入学】の思い出魔法を唱えた!9のダﾒｰジを与えた!", 0,
+                   -9},  // memory
+        BattleCase{Command::magic, 17, 0u, "通常魔法で10のダﾒｰジを与えた!\r18の反撃を受けた!", -18,
+                   -10},  // normal
+        BattleCase{Command::magic, 17, 11u, "魔法の詠唱に失敗した!\r17の反撃を受けた！", -17,
+                   0},  // failure
+        BattleCase{Command::magic, 17, 22u, "【あの頃】の思い出魔法を唱えた!24のダﾒｰジを与えた!", 0,
+                   -24},  // memory
+        BattleCase{Command::magic, 255, 0u, "通常魔法で129のダﾒｰジを与えた!\r256の反撃を受けた!",
+                   -256, -129},  // normal
+        BattleCase{Command::magic, 255, 11u, "魔法の詠唱に失敗した!\r255の反撃を受けた！", -255,
+                   0},  // failure
+        BattleCase{Command::magic, 255, 22u, "【あの頃】の思い出魔法を唱えた!262のダﾒｰジを与えた!",
+                   0, -262},                                                              // memory
+        BattleCase{Command::stand, 0, 0u, "何もおきなかった\r0の反撃を受けた！", 0, 0},   // nothing
         BattleCase{Command::stand, 1, 0u, "何もおきなかった\r1の反撃を受けた！", -1, 0},  // nothing
         BattleCase{Command::stand, 2, 0u, "何もおきなかった\r2の反撃を受けた！", -2, 0},  // nothing
-        BattleCase{Command::stand, 17, 0u, "何もおきなかった\r17の反撃を受けた！", -17, 0},  // nothing
-        BattleCase{Command::stand, 17, 6u, "【起立の姿勢】を使った!\r7回復した！", 7, 0},  // recovery
-        BattleCase{Command::stand, 17, 11u, "17のダﾒｰジを吸い取った!\r18の反撃を受けた!", -1, -17},  // drain
-        BattleCase{Command::stand, 255, 0u, "何もおきなかった\r255の反撃を受けた！", -255, 0},  // nothing
-        BattleCase{Command::stand, 255, 1u, "257のダﾒｰジを吸い取った!\r255の反撃を受けた!", 2, -257},  // drain
-        BattleCase{Command::stand, 255, 96u, "【起立の姿勢】を使った!\r13回復した！", 13, 0},  // recovery
-        BattleCase{Command::stand, 5, 16u, "【起立の姿勢】を使った!\r10回復した！", 10, 0},  // recovery
+        BattleCase{Command::stand, 17, 0u, "何もおきなかった\r17の反撃を受けた！", -17,
+                   0},  // nothing
+        BattleCase{Command::stand, 17, 6u, "【起立の姿勢】を使った!\r7回復した！", 7,
+                   0},  // recovery
+        BattleCase{Command::stand, 17, 11u, "17のダﾒｰジを吸い取った!\r18の反撃を受けた!", -1,
+                   -17},  // drain
+        BattleCase{Command::stand, 255, 0u, "何もおきなかった\r255の反撃を受けた！", -255,
+                   0},  // nothing
+        BattleCase{Command::stand, 255, 1u, "257のダﾒｰジを吸い取った!\r255の反撃を受けた!", 2,
+                   -257},  // drain
+        BattleCase{Command::stand, 255, 96u, "【起立の姿勢】を使った!\r13回復した！", 13,
+                   0},  // recovery
+        BattleCase{Command::stand, 5, 16u, "【起立の姿勢】を使った!\r10回復した！", 10,
+                   0},  // recovery
         // A stand-up draw past 18 (here 21 of 86) drains like the draws from 2 to 18.
-        BattleCase{Command::stand, 255, 8u, "257のダﾒｰジを吸い取った!\r256の反撃を受けた!", 1, -257}));
+        BattleCase{Command::stand, 255, 8u, "257のダﾒｰジを吸い取った!\r256の反撃を受けた!", 1,
+                   -257}));
 
 TEST(Battle, DamageAndCounterAttackStayInTheirRanges) {
     for (const int lv : {0, 1, 2, 16, 17, 100, 255}) {

@@ -17,7 +17,7 @@ std::string tiny_bitmap() {
         u16(v & 0xFFFF);
         u16((v >> 16) & 0xFFFF);
     };
-    u32(58), u32(0), u32(54);                        // file header
+    u32(58), u32(0), u32(54);                          // file header
     u32(40), u32(1), u32(1), u16(1), u16(24), u32(0);  // info header
     u32(4), u32(2835), u32(2835), u32(0), u32(0);
     b += std::string("\x10\x20\x30\x00", 4);  // one pixel and its padding
@@ -25,10 +25,12 @@ std::string tiny_bitmap() {
 }
 
 ProgramFolder::ProgramFolder(const std::optional<std::string>& save) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sotsugyo-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "sotsugyo-test-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
     std::filesystem::create_directory(path_ / "cg");
-    for (const char* name : {"bak.bmp", "bak2.bmp", "bak3.bmp", "syosyo.bmp", "touji1.bmp", "touji2.bmp"})
+    for (const char* name :
+         {"bak.bmp", "bak2.bmp", "bak3.bmp", "syosyo.bmp", "touji1.bmp", "touji2.bmp"})
         write(std::filesystem::path("cg") / name, tiny_bitmap());
     if (save) write("my.dat", *save);
 }
@@ -60,7 +62,9 @@ Harness::Harness(const std::optional<std::string>& save)
               }),
       game(display) {}
 
-void Harness::start(uint32_t seed) { game.FormCreate(seed); }
+void Harness::start(uint32_t seed) {
+    game.FormCreate(seed);
+}
 
 std::vector<Event::Kind> kinds(const std::vector<Event>& events) {
     std::vector<Event::Kind> out;

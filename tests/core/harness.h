@@ -19,7 +19,7 @@ std::string tiny_bitmap();
 
 // A temporary program folder with my.dat and every picture of cg/.
 class ProgramFolder {
-public:
+  public:
     explicit ProgramFolder(const std::optional<std::string>& save = kFreshSave);
     ~ProgramFolder();
     ProgramFolder(const ProgramFolder&) = delete;
@@ -30,12 +30,12 @@ public:
     std::string saved_bytes() const;
     void write(const std::filesystem::path& relative, const std::string& bytes) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
 class Harness {
-public:
+  public:
     explicit Harness(const std::optional<std::string>& save = kFreshSave);
 
     // Starts the run; the events of the start stay recorded.

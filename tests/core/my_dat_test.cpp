@@ -32,27 +32,42 @@ TEST_P(ReadMy, ReadsEveryField) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, ReadMy,
     ::testing::Values(
-        ReadCase{"crlf", "h\r\n3\r\n7\r\n100\r\n2\r\nme\r\nshe\r\nhe\r\n",
+        ReadCase{"crlf",
+                 "h\r\n3\r\n7\r\n100\r\n2\r\nme\r\nshe\r\nhe\r\n",
                  {"h", 3, 7, 100, 2, "me", "she", "he"}},
         ReadCase{"cr_alone", "h\r3\r7\r0\r2\rme\rshe\rhe\r", {"h", 3, 7, 0, 2, "me", "she", "he"}},
-        ReadCase{"no_final_line_end", "h\r\n1\r\n2\r\n3\r\n4\r\na\r\nb\r\nc",
+        ReadCase{"no_final_line_end",
+                 "h\r\n1\r\n2\r\n3\r\n4\r\na\r\nb\r\nc",
                  {"h", 1, 2, 3, 4, "a", "b", "c"}},
-        ReadCase{"lf_alone_is_text", "h\n1\n2\n3\n4\na\nb\nc\n",
+        ReadCase{"lf_alone_is_text",
+                 "h\n1\n2\n3\n4\na\nb\nc\n",
                  {"h\n1\n2\n3\n4\na\nb\nc\n", 0, 0, 0, 0, "", "", ""}},
-        ReadCase{"lf_inside_text_line", "h\r\n1\r\n2\r\n3\r\n4\r\na\nb\r\nc\r\nd\r\n",
+        ReadCase{"lf_inside_text_line",
+                 "h\r\n1\r\n2\r\n3\r\n4\r\na\nb\r\nc\r\nd\r\n",
                  {"h", 1, 2, 3, 4, "a\nb", "c", "d"}},
-        ReadCase{"end_of_data_byte", "h\r\n5\r\n9\r\n0\r\n1\r\nab\x1A" "cd\r\nx\r\n",
+        ReadCase{"end_of_data_byte",
+                 "h\r\n5\r\n9\r\n0\r\n1\r\nab\x1A"
+                 "cd\r\nx\r\n",
                  {"h", 5, 9, 0, 1, "ab", "", ""}},
-        ReadCase{"blanks_before_number", "h\r\n  \t12\r\n\x01 7\r\n0\r\n1\r\n", {"h", 12, 7, 0, 1, "", "", ""}},
-        ReadCase{"text_after_number", "h\r\n12 apples\r\n7\tx\r\n0\r\n1\r\n", {"h", 12, 7, 0, 1, "", "", ""}},
-        ReadCase{"signs_and_hex", "h\r\n+5\r\n-1\r\n$64\r\n$FFFFFFFF\r\n", {"h", 5, -1, 100, -1, "", "", ""}},
-        ReadCase{"limits", "h\r\n2147483647\r\n-2147483648\r\n$7fffffff\r\n0\r\n",
+        ReadCase{"blanks_before_number",
+                 "h\r\n  \t12\r\n\x01 7\r\n0\r\n1\r\n",
+                 {"h", 12, 7, 0, 1, "", "", ""}},
+        ReadCase{"text_after_number",
+                 "h\r\n12 apples\r\n7\tx\r\n0\r\n1\r\n",
+                 {"h", 12, 7, 0, 1, "", "", ""}},
+        ReadCase{"signs_and_hex",
+                 "h\r\n+5\r\n-1\r\n$64\r\n$FFFFFFFF\r\n",
+                 {"h", 5, -1, 100, -1, "", "", ""}},
+        ReadCase{"limits",
+                 "h\r\n2147483647\r\n-2147483648\r\n$7fffffff\r\n0\r\n",
                  {"h", INT32_MAX, INT32_MIN, INT32_MAX, 0, "", "", ""}},
-        ReadCase{"empty_line_before_number", "h\r\n\r\n5\r\n6\r\n7\r\n8\r\nme\r\nshe\r\n",
+        ReadCase{"empty_line_before_number",
+                 "h\r\n\r\n5\r\n6\r\n7\r\n8\r\nme\r\nshe\r\n",
                  {"h", 5, 6, 7, 8, "me", "she", ""}},
         ReadCase{"five_lines", "h\r\n1\r\n2\r\n3\r\n4\r\n", {"h", 1, 2, 3, 4, "", "", ""}},
         ReadCase{"empty_file", "", {"", 0, 0, 0, 0, "", "", ""}},
-        ReadCase{"text_kept_whole", "  spaced  \r\n1\r\n1\r\n0\r\n1\r\n \r\n\x82\xA0\r\n",
+        ReadCase{"text_kept_whole",
+                 "  spaced  \r\n1\r\n1\r\n0\r\n1\r\n \r\n\x82\xA0\r\n",
                  {"  spaced  ", 1, 1, 0, 1, " ", "\x82\xA0", ""}}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -67,9 +82,9 @@ TEST(ReadMy, RefusesWhatIsNoNumber) {
         } catch (const GameError& e) {
             EXPECT_EQ(e.message(), sj<u8"入力値が数値ではありません">()) << bad;
         }
-        EXPECT_EQ(record.head, "h") << bad;         // fields before the failure are kept
+        EXPECT_EQ(record.head, "h") << bad;  // fields before the failure are kept
         EXPECT_EQ(record.play_count, 4) << bad;
-        EXPECT_EQ(record.clear, 0) << bad;          // fields after it are not touched
+        EXPECT_EQ(record.clear, 0) << bad;  // fields after it are not touched
         EXPECT_EQ(record.last_my_name, "") << bad;
     }
 }

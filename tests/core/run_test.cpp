@@ -127,9 +127,9 @@ TEST(FormCreate, BadNumberKeepsWhatWasReadBefore) {
 TEST(FormCreate, PictureFailureStopsTheStart) {
     Harness no_bak2;
     std::filesystem::remove(no_bak2.folder.path() / "cg" / "bak2.bmp");
-    EXPECT_EQ(start_error(no_bak2),
-              sj<u8"ﾌｧｲﾙ ">() + (no_bak2.folder.path() / "cg" / "bak2.bmp").string() +
-                  sj<u8" は開けません">());
+    EXPECT_EQ(start_error(no_bak2), sj<u8"ﾌｧｲﾙ ">() +
+                                        (no_bak2.folder.path() / "cg" / "bak2.bmp").string() +
+                                        sj<u8" は開けません">());
     EXPECT_FALSE(no_bak2.display.controls().cg2_picture.has_value());
     EXPECT_TRUE(no_bak2.display.controls().cg2_visible);
     EXPECT_EQ(no_bak2.game.state.point, 1);  // counted and set before the pictures
@@ -154,7 +154,8 @@ TEST(FormClose, AsksSavesAndCopiesTheNames) {
         ASSERT_EQ(testing::kinds(h.display.events()), (std::vector{Kind::ask, Kind::message}));
         EXPECT_EQ(h.display.events()[0].text, "卒業式すき？");
         EXPECT_EQ(h.display.events()[1].text, yes ? "だよね" : "きっと好きになるよ！");
-        EXPECT_EQ(h.folder.saved_bytes(), "head\r\n4\r\n17\r\n100\r\n2\r\n\x8E\x52\x93\x63\r\n\r\nb\r\n");
+        EXPECT_EQ(h.folder.saved_bytes(),
+                  "head\r\n4\r\n17\r\n100\r\n2\r\n\x8E\x52\x93\x63\r\n\r\nb\r\n");
     }
 }
 
@@ -189,8 +190,15 @@ TEST(Button1Click, LevelResetAsksFirst) {
 TEST(Button2Click, FullResetSilently) {
     Harness h(save_with(12, 40, 100, 5));
     h.start();
-    h.game.state = {.point = 77, .teki_hp = 9, .teki_max = 50, .scene = 13, .lv = 40,
-                    .my_name = "a", .girl_name = "b", .boy_name = "c", .guest_name = "g"};
+    h.game.state = {.point = 77,
+                    .teki_hp = 9,
+                    .teki_max = 50,
+                    .scene = 13,
+                    .lv = 40,
+                    .my_name = "a",
+                    .girl_name = "b",
+                    .boy_name = "c",
+                    .guest_name = "g"};
     h.game.Timer1Timer();
     ASSERT_TRUE(h.display.controls().hatena_b_enabled);
     h.display.clear_events();

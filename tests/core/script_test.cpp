@@ -12,7 +12,9 @@ namespace {
 using testing::Harness;
 using Kind = Event::Kind;
 
-std::string utf8_caption(const Harness& h) { return to_utf8(h.display.controls().moji_l); }
+std::string utf8_caption(const Harness& h) {
+    return to_utf8(h.display.controls().moji_l);
+}
 
 // Leaves the current scene the way a player does: 起立, a won battle, or すすむ.
 void leave_scene(Harness& h) {
@@ -115,10 +117,9 @@ TEST(Script, GuestsAndPointsFollowTheDraws) {
     const int points8 = probe(10) + 25 + 1;
     EXPECT_EQ(utf8_caption(h), "自分は卒業ポイントを" + std::to_string(points8) + "ゲットした！");
 
-    const char* guests[] = {"教育委員会会長･大滝", "来賓･町長",       "PTA会長･柴崎",
-                               "町議会委員･桐生",     "教頭･真鍋",       "ﾋﾞﾝﾀ･ｷﾝｸﾞ",
-                               "猫代表･ﾋﾞｸﾄﾘｰ",       "魚代表･フナ",     "小鳥代表･ｱﾙﾌﾚﾄﾞ",
-                               "給食のおば",          "事務員の人"};
+    const char* guests[] = {"教育委員会会長･大滝", "来賓･町長",  "PTA会長･柴崎",  "町議会委員･桐生",
+                            "教頭･真鍋",           "ﾋﾞﾝﾀ･ｷﾝｸﾞ",  "猫代表･ﾋﾞｸﾄﾘｰ", "魚代表･フナ",
+                            "小鳥代表･ｱﾙﾌﾚﾄﾞ",     "給食のおば", "事務員の人"};
     const auto guest = [&](int i) { return std::string(guests[i]); };
     walk_to(h, 12);
     const std::string first = guest(probe(11));
@@ -141,7 +142,7 @@ TEST(Script, GuestsAndPointsFollowTheDraws) {
 
 TEST(Script, NameChainsFallBackToTheLastRunThenTheDefault) {
     const struct {
-        const char* last;      // my.dat's three names, the same for each
+        const char* last;   // my.dat's three names, the same for each
         const char* typed;  // typed at each of the three name boxes
         const char* my;
         const char* girl;
@@ -175,7 +176,8 @@ TEST(Script, EnterAdvancesLikeTheButtonOtherKeysDoNot) {
     h.start();
     h.game.next_bClick();
     h.display.clear_events();
-    for (uint16_t key : {uint16_t{10}, uint16_t{65}, uint16_t{0}, uint16_t{269}}) h.game.edit_lKeyDown(key);
+    for (uint16_t key : {uint16_t{10}, uint16_t{65}, uint16_t{0}, uint16_t{269}})
+        h.game.edit_lKeyDown(key);
     EXPECT_TRUE(h.display.events().empty());
     EXPECT_EQ(h.game.state.scene, 1);
     h.game.edit_lKeyDown(13);

@@ -8,11 +8,11 @@ namespace sotsugyo {
 namespace {
 
 TEST(Sjis, LiteralsHaveTheBytesTheGameWrites) {
-    EXPECT_EQ(sj<u8"･">(), "\xA5");                   // half-width middle dot
-    EXPECT_EQ(sj<u8"・">(), "\x81\x45");              // full-width middle dot
-    EXPECT_EQ(sj<u8"！">(), "\x81\x49");              // full-width exclamation mark
+    EXPECT_EQ(sj<u8"･">(), "\xA5");       // half-width middle dot
+    EXPECT_EQ(sj<u8"・">(), "\x81\x45");  // full-width middle dot
+    EXPECT_EQ(sj<u8"！">(), "\x81\x49");  // full-width exclamation mark
     EXPECT_EQ(sj<u8"ﾀﾞﾒｰｼﾞ">(), "\xC0\xDE\xD2\xB0\xBC\xDE");
-    EXPECT_EQ(sj<u8"\\~">(), "\\~");                   // ASCII stays ASCII
+    EXPECT_EQ(sj<u8"\\~">(), "\\~");  // ASCII stays ASCII
     EXPECT_EQ(sj<u8"来賓･町長">().size(), 9u);
 }
 
@@ -23,13 +23,13 @@ TEST(Sjis, DecodingMapsEveryByte) {
     } cases[] = {
         {"\x82\xA0", "あ"},
         {"\xA5", "･"},
-        {"\x80", "\xC2\x80"},          // single byte kept as U+0080
-        {"\xA0", "\uF8F0"},          // single bytes of the vendor area
+        {"\x80", "\xC2\x80"},  // single byte kept as U+0080
+        {"\xA0", "\uF8F0"},    // single bytes of the vendor area
         {"\xFD\xFF", "\uF8F1\uF8F3"},
-        {"\xF0\x40", "\uE000"},      // user-defined characters
-        {"\x81", "\uFFFD"},          // a lead byte at the end
-        {"\x81\x20", "\uFFFD "},     // a bad trail byte is read again
-        {"\x85\x40", "\uFFFD@"},     // an unassigned pair
+        {"\xF0\x40", "\uE000"},   // user-defined characters
+        {"\x81", "\uFFFD"},       // a lead byte at the end
+        {"\x81\x20", "\uFFFD "},  // a bad trail byte is read again
+        {"\x85\x40", "\uFFFD@"},  // an unassigned pair
         {"a\rb", "a\rb"},
     };
     for (const auto& c : cases) EXPECT_EQ(to_utf8(c.bytes), c.utf8) << c.utf8;
@@ -49,14 +49,18 @@ TEST(NameBox, TypingStopsAtTwelveBytes) {
         std::string typed;
         std::string after;
     } cases[] = {
-        {"", "あいうえおかき", sj<u8"あいうえおか">()},          // 7th full-width refused
-        {"", "abcdefghijklm", "abcdefghijkl"},                   // 13th half-width refused
-        {"", "ｱｲｳｴｵｶｷｸｹｺｻｼｽ", sj<u8"ｱｲｳｴｵｶｷｸｹｺｻｼ">()},  // half-width katakana are one byte
-        {"abcdefghijk", "あb", "abcdefghijkb"},                // a refused character is skipped
-        {"", "a😀b", "ab"},                                    // no code page 932 form
-        {"", "a\xFF" "b", "ab"},                                 // no UTF-8
+        {"", "あいうえおかき", sj<u8"あいうえおか">()},  // 7th full-width refused
+        {"", "abcdefghijklm", "abcdefghijkl"},           // 13th half-width refused
+        {"", "ｱｲｳｴｵｶｷｸｹｺｻｼｽ", sj<u8"ｱｲｳｴｵｶｷｸｹｺｻｼ">()},   // half-width katakana are one byte
+        {"abcdefghijk", "あb", "abcdefghijkb"},          // a refused character is skipped
+        {"", "a😀b", "ab"},                               // no code page 932 form
+        {"",
+         "a\xFF"
+         "b",
+         "ab"},  // no UTF-8
     };
-    for (const auto& c : cases) EXPECT_EQ(type_into_name_box(c.before, c.typed), c.after) << c.typed;
+    for (const auto& c : cases)
+        EXPECT_EQ(type_into_name_box(c.before, c.typed), c.after) << c.typed;
 }
 
 }  // namespace

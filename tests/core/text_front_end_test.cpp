@@ -20,24 +20,40 @@ TEST(CommandLine, ParsesExactlyTheCommands) {
         Verb verb;
         uint32_t number;
     } cases[] = {
-        {"next", Verb::next, 1},          {"enter", Verb::enter, 13},
-        {"key 13", Verb::key, 13},        {"key 0", Verb::key, 0},
-        {"key 65535", Verb::key, 65535},  {"attack", Verb::attack, 1},
-        {"magic", Verb::magic, 1},        {"stand", Verb::stand, 1},
-        {"level-reset", Verb::level_reset, 1}, {"full-reset", Verb::full_reset, 1},
-        {"certificate", Verb::certificate, 1}, {"about", Verb::about, 1},
-        {"tick", Verb::tick, 1},          {"tick 100000", Verb::tick, 100000},
-        {"snow", Verb::snow, 1},          {"snow 7", Verb::snow, 7},
+        {"next", Verb::next, 1},
+        {"enter", Verb::enter, 13},
+        {"key 13", Verb::key, 13},
+        {"key 0", Verb::key, 0},
+        {"key 65535", Verb::key, 65535},
+        {"attack", Verb::attack, 1},
+        {"magic", Verb::magic, 1},
+        {"stand", Verb::stand, 1},
+        {"level-reset", Verb::level_reset, 1},
+        {"full-reset", Verb::full_reset, 1},
+        {"certificate", Verb::certificate, 1},
+        {"about", Verb::about, 1},
+        {"tick", Verb::tick, 1},
+        {"tick 100000", Verb::tick, 100000},
+        {"snow", Verb::snow, 1},
+        {"snow 7", Verb::snow, 7},
         {"close", Verb::close, 1},
         // Not exactly a command: unknown.
-        {"Next", Verb::unknown, 1},       {"next ", Verb::unknown, 1},
-        {" next", Verb::unknown, 1},      {"key", Verb::unknown, 1},
-        {"key 65536", Verb::unknown, 1},  {"key -1", Verb::unknown, 1},
-        {"key +13", Verb::unknown, 1},    {"key 1 3", Verb::unknown, 1},
-        {"tick 0", Verb::unknown, 1},     {"tick 100001", Verb::unknown, 1},
-        {"tick ", Verb::unknown, 1},      {"tick  5", Verb::unknown, 1},
-        {"snow x", Verb::unknown, 1},     {"close now", Verb::unknown, 1},
-        {"type", Verb::unknown, 1},       {"tick 99999999999999999999", Verb::unknown, 1},
+        {"Next", Verb::unknown, 1},
+        {"next ", Verb::unknown, 1},
+        {" next", Verb::unknown, 1},
+        {"key", Verb::unknown, 1},
+        {"key 65536", Verb::unknown, 1},
+        {"key -1", Verb::unknown, 1},
+        {"key +13", Verb::unknown, 1},
+        {"key 1 3", Verb::unknown, 1},
+        {"tick 0", Verb::unknown, 1},
+        {"tick 100001", Verb::unknown, 1},
+        {"tick ", Verb::unknown, 1},
+        {"tick  5", Verb::unknown, 1},
+        {"snow x", Verb::unknown, 1},
+        {"close now", Verb::unknown, 1},
+        {"type", Verb::unknown, 1},
+        {"tick 99999999999999999999", Verb::unknown, 1},
     };
     for (const auto& c : cases) {
         const CommandLine command = parse_command(c.line);
@@ -75,9 +91,15 @@ TEST(Options, ReadsTheThreeOptions) {
 }
 
 TEST(Options, RefusesBadOnes) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--seed"}, {"--seed", "-1"}, {"--seed", "4294967296"}, {"--seed", "1x"},
-             {"--seed", ""}, {"--dir"}, {"--dir", ""}, {"--jsonx"}, {"extra"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--seed"},
+                                                                  {"--seed", "-1"},
+                                                                  {"--seed", "4294967296"},
+                                                                  {"--seed", "1x"},
+                                                                  {"--seed", ""},
+                                                                  {"--dir"},
+                                                                  {"--dir", ""},
+                                                                  {"--jsonx"},
+                                                                  {"extra"}}) {
         EXPECT_TRUE(std::holds_alternative<std::string>(parse(args))) << args[0];
     }
 }
@@ -106,7 +128,8 @@ TEST(Session, PressesOfDisabledOrHiddenControlsDoNothing) {
     testing::ProgramFolder folder;
     Session session(folder.path(), [](const sjis&) { return false; });
     session.start(1);
-    for (const char* line : {"attack", "magic", "stand", "certificate", "enter", "key 13", "type x"}) {
+    for (const char* line :
+         {"attack", "magic", "stand", "certificate", "enter", "key 13", "type x"}) {
         const std::string before = frame_json(session.game, session.display);
         session.perform(parse_command(line), line);
         EXPECT_EQ(frame_json(session.game, session.display), before) << line;
