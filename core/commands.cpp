@@ -51,13 +51,9 @@ void Game::kougeki_bClick() {
     display_.kougeki_anime();
     sjis message;
     switch (kind_of(state.scene)) {
-        case SceneKind::stand_up: {
-            const int32_t s = random_(2) + 1;
-            state.point -= s;
-            message =
-                sj<u8"先生「こらっ、あばれちゃダメだぞ!!」">() + decimal(s) + sj<u8"のダメージ">();
+        case SceneKind::stand_up:
+            message = scold(sj<u8"先生「こらっ、あばれちゃダメだぞ!!」">());
             break;
-        }
         case SceneKind::battle: {
             const int32_t lv = state.lv;
             const bool critical = random_(10) == 9;
@@ -79,12 +75,7 @@ void Game::magic_bClick() {
     display_.magic_anime();
     sjis message;
     switch (kind_of(state.scene)) {
-        case SceneKind::stand_up: {
-            const int32_t s = random_(2) + 1;
-            state.point -= s;
-            message = sj<u8"先生「静かにしなさい！」">() + decimal(s) + sj<u8"のダメージ">();
-            break;
-        }
+        case SceneKind::stand_up: message = scold(sj<u8"先生「静かにしなさい！」">()); break;
         case SceneKind::battle: {
             const int32_t lv = state.lv;
             switch (random_(lv >= 2 ? 3 : 2)) {
@@ -155,6 +146,12 @@ void Game::kiritu_bClick() {
         display_.set_enabled(Control::next_b, true);
         enable_commands(false);
     }
+}
+
+sjis Game::scold(const sjis& teacher) {
+    const int32_t s = random_(2) + 1;
+    state.point -= s;
+    return teacher + decimal(s) + sj<u8"のダメージ">();
 }
 
 void Game::enable_commands(bool enabled) {

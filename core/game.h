@@ -44,6 +44,8 @@ class Game {
     void advance();
     void next_scene();
     void enable_commands(bool enabled);
+    // Attacking or casting while everybody should stand costs one or two points.
+    sjis scold(const sjis& teacher);
 
     Display& display_;
     Random random_;
