@@ -19,13 +19,13 @@ std::filesystem::path executable_folder(const char* argv0) {
 }
 
 std::optional<uint32_t> parse_seed(std::string_view text) {
-    if (text.empty() || text.size() > 10) return std::nullopt;
+    if (text.empty()) return std::nullopt;
     uint64_t value = 0;
     for (char c : text) {
         if (c < '0' || c > '9') return std::nullopt;
         value = value * 10 + static_cast<uint64_t>(c - '0');
+        if (value > UINT32_MAX) return std::nullopt;
     }
-    if (value > UINT32_MAX) return std::nullopt;
     return static_cast<uint32_t>(value);
 }
 

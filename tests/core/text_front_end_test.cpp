@@ -88,6 +88,8 @@ TEST(Options, ReadsTheThreeOptions) {
     const Options relative = std::get<Options>(parse({"--dir", "game"}));
     EXPECT_EQ(relative.dir, std::filesystem::current_path() / "game");
     EXPECT_FALSE(relative.seed.has_value());
+
+    EXPECT_EQ(std::get<Options>(parse({"--seed", "000000000042"})).seed, 42u);
 }
 
 TEST(Options, RefusesBadOnes) {
