@@ -1,0 +1,119 @@
+// Closing asks the question and saves; a failed save shows the error box and keeps the window.
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "support.h"
+
+namespace sotsugyo::ui::test {
+namespace {
+
+QByteArray saved(const ProgramFolder& folder) {
+    QFile in(folder.file(QStringLiteral("my.dat")));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+const QByteArray kSavedAfterOneStart = "sotsugyo\r\n1\r\n1\r\n0\r\n1\r\n\r\n\r\n\r\n";
+
+}  // namespace
+
+class CloseTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void question_is_answered_and_the_run_saved_data();
+    void question_is_answered_and_the_run_saved();
+    void failed_save_keeps_the_window();
+    void timers_tick_behind_the_question();
+};
+
+void CloseTest::question_is_answered_and_the_run_saved_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("reply");
+    enum { yes, no, enter, escape, close_box };
+    QTest::newRow("yes") << int{yes} << QStringLiteral("だよね");
+    QTest::newRow("no") << int{no} << QStringLiteral("きっと好きになるよ！");
+    QTest::newRow("enter is yes") << int{enter} << QStringLiteral("だよね");
+    QTest::newRow("escape is no") << int{escape} << QStringLiteral("きっと好きになるよ！");
+    QTest::newRow("close box is no") << int{close_box} << QStringLiteral("きっと好きになるよ！");
+}
+
+void CloseTest::question_is_answered_and_the_run_saved() {
+    QFETCH(int, answer);
+    QFETCH(QString, reply);
+    const BoxAnswerer::Action answers[] = {
+        BoxAnswerer::click(QStringLiteral("はい(&Y)")),
+        BoxAnswerer::click(QStringLiteral("いいえ(&N)")), BoxAnswerer::press(Qt::Key_Return),
+        BoxAnswerer::press(Qt::Key_Escape), BoxAnswerer::close_box()};
+    ProgramFolder folder;
+    const auto form = shown_form(folder);
+    BoxAnswerer answerer({answers[answer], BoxAnswerer::click(QStringLiteral("OK"))});
+    QVERIFY(form->close());
+    QVERIFY(!form->isVisible());
+
+    QCOMPARE(answerer.seen().size(), std::size_t{2});
+    const SeenBox& question = answerer.seen()[0];
+    QCOMPARE(question.title, QStringLiteral("確認"));
+    QCOMPARE(question.text, QStringLiteral("卒業式すき？"));
+    QCOMPARE(question.icon, QMessageBox::Question);
+    QCOMPARE(question.buttons,
+             (QStringList{QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")}));
+    QCOMPARE(question.default_button, QStringLiteral("はい(&Y)"));
+    QCOMPARE(question.escape_button, QStringLiteral("いいえ(&N)"));
+    QCOMPARE(answerer.seen()[1].text, reply);
+    QCOMPARE(saved(folder), kSavedAfterOneStart);
+}
+
+void CloseTest::failed_save_keeps_the_window() {
+    ProgramFolder folder;
+    const auto form = shown_form(folder);
+    const QString save_file = folder.file(QStringLiteral("my.dat"));
+    QVERIFY(
+        QFile::setPermissions(save_file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    {
+        BoxAnswerer answerer({BoxAnswerer::click(QStringLiteral("はい(&Y)")),
+                              BoxAnswerer::click(QStringLiteral("OK")),
+                              BoxAnswerer::click(QStringLiteral("OK"))});
+        QVERIFY(!form->close());
+        QCOMPARE(answerer.seen().size(), std::size_t{3});
+        const SeenBox& error = answerer.seen()[2];
+        QCOMPARE(error.title, QStringLiteral("ぽるてぃか"));
+        QCOMPARE(error.icon, QMessageBox::Critical);
+        QCOMPARE(error.text, QStringLiteral("ﾌｧｲﾙへのｱｸｾｽが拒否されました."));
+    }
+    QVERIFY(form->isVisible());
+    QCOMPARE(saved(folder), QByteArray("sotsugyo\r\n0\r\n1\r\n0\r\n1\r\n\r\n\r\n\r\n"));
+
+    // Once the file may be written again, the next close asks again and saves.
+    QVERIFY(QFile::setPermissions(save_file, QFile::ReadOwner | QFile::WriteOwner));
+    BoxAnswerer answerer({BoxAnswerer::click(QStringLiteral("いいえ(&N)")),
+                          BoxAnswerer::click(QStringLiteral("OK"))});
+    QVERIFY(form->close());
+    QCOMPARE(answerer.seen().size(), std::size_t{2});
+    QCOMPARE(saved(folder), kSavedAfterOneStart);
+}
+
+void CloseTest::timers_tick_behind_the_question() {
+    ProgramFolder folder;
+    const auto form = shown_form(folder);
+    QSignalSpy status_ticks(form->findChild<QTimer*>("Timer1"), &QTimer::timeout);
+    QSignalSpy snow_ticks(form->findChild<QTimer*>("Timer2"), &QTimer::timeout);
+    qsizetype status_behind_box = 0, snow_behind_box = 0;
+    const auto wait_for_ticks = [&](QMessageBox& box) {
+        const qsizetype status_before = status_ticks.count(), snow_before = snow_ticks.count();
+        // The counts below tell whether the wait succeeded.
+        static_cast<void>(
+            QTest::qWaitFor([&] { return snow_ticks.count() > snow_before + 1; }, 10000));
+        status_behind_box = status_ticks.count() - status_before;
+        snow_behind_box = snow_ticks.count() - snow_before;
+        BoxAnswerer::click(QStringLiteral("いいえ(&N)"))(box);
+    };
+    BoxAnswerer answerer({wait_for_ticks, BoxAnswerer::click(QStringLiteral("OK"))});
+    QVERIFY(form->close());
+    QVERIFY(snow_behind_box >= 2);
+    QVERIFY(status_behind_box >= 2);
+}
+
+}  // namespace sotsugyo::ui::test
+
+QTEST_MAIN(sotsugyo::ui::test::CloseTest)
+#include "close_test.moc"

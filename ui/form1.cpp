@@ -1,0 +1,125 @@
+// The main window's controls as its definition builds them: places, sizes, looks, hints and tab
+// order.
+#include "form1.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <utility>
+
+#include "fonts.h"
+#include "star_icon.h"
+
+namespace sotsugyo::ui {
+namespace {
+
+constexpr QSize kClientSize(533, 409);
+
+CaptionLabel* make_label(QWidget* parent, const char* name, QRect box, const QString& text,
+                         QColor background, QColor foreground, const QFont& font) {
+    auto* label = new CaptionLabel(background, foreground, font, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(box);
+    label->setText(text);
+    return label;
+}
+
+PictureSlot* make_slot(QWidget* parent, const char* name, QRect box, PictureSlot::Keying keying) {
+    auto* slot = new PictureSlot(keying, parent);
+    slot->setObjectName(QString::fromLatin1(name));
+    slot->setGeometry(box);
+    return slot;
+}
+
+QPushButton* make_button(QWidget* parent, const char* name, QRect box, const QString& caption,
+                         bool enabled) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(box);
+    b->setFont(gothic_font(16, true));
+    b->setEnabled(enabled);
+    b->setAutoDefault(true);  // Enter presses the button that has the focus, as Space does
+    return b;
+}
+
+QTimer* make_timer(QObject* parent, const char* name, int milliseconds) {
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(QString::fromLatin1(name));
+    timer->setInterval(milliseconds);
+    return timer;
+}
+
+}  // namespace
+
+TForm1::TForm1(std::filesystem::path program_folder, uint32_t seed)
+    : folder_(std::move(program_folder)), game_(*this) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("ぽるてぃか             byﾓﾙﾃｨｰﾅ"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(kClientSize);
+    build_controls();
+    route_events();
+    Timer1->start();
+    Timer2->start();
+    start(seed);
+    center_on_screen();
+}
+
+// Created in the order of the window definition: a later picture, label or gauge lies above an
+// earlier one, and every button and the name box lie above them all.
+void TForm1::build_controls() {
+    using Keying = PictureSlot::Keying;
+    cg = make_slot(this, "cg", {0, 0, 400, 300}, Keying::opaque);
+    cg2 = make_slot(this, "cg2", {0, 0, 400, 300}, Keying::bottom_left_key);
+    moji_l = make_label(this, "moji_l", {0, 304, 349, 105}, QStringLiteral("ゲームスタート"),
+                        Qt::white, Qt::black, mincho_font(35, true));
+    state_l = make_label(this, "state_l", {352, 304, 181, 105}, QStringLiteral("卒業ポイント"),
+                         QColor(0, 0, 128), Qt::white, mincho_font(24, true));
+    state_l2 = new Gauge(this);
+    state_l2->setObjectName(QStringLiteral("state_l2"));
+    state_l2->setGeometry(392, 328, 137, 21);
+    cg3 = make_slot(this, "cg3", {300, 0, 100, 200}, Keying::opaque);
+    cg3->hide();
+
+    kiritu_b = make_button(this, "kiritu_b", {404, 200, 126, 49}, QStringLiteral("起立"), false);
+    magic_b = make_button(this, "magic_b", {404, 148, 126, 49}, QStringLiteral("まほう"), false);
+    kougeki_b = make_button(this, "kougeki_b", {404, 96, 126, 49}, QStringLiteral("攻撃"), false);
+    next_b = make_button(this, "next_b", {404, 252, 126, 49}, QStringLiteral("すすむ"), true);
+    next_b->setIcon(star_icon());
+    next_b->setIconSize({16, 16});
+    edit_l = new NameEntry(this);
+    edit_l->setObjectName(QStringLiteral("edit_l"));
+    edit_l->setGeometry(0, 374, 349, 37);
+    edit_l->setFont(mincho_font(29, true));
+    edit_l->hide();
+    Button1 = make_button(this, "Button1", {404, 0, 126, 29}, QStringLiteral("ｌｖの初期化"), true);
+    // Outside the client area: never seen, only reached with Tab.
+    Button2 = make_button(this, "Button2", {536, 0, 63, 29}, QStringLiteral("初期"), true);
+    hatena_b = make_button(this, "hatena_b", {404, 32, 126, 29}, QStringLiteral("？？？？"), false);
+    Button4 = make_button(this, "Button4", {404, 64, 126, 29}, QStringLiteral("ＡＢＯＵＴ"), true);
+
+    Timer1 = make_timer(this, "Timer1", 50);
+    Timer2 = make_timer(this, "Timer2", 300);
+
+    kiritu_b->setToolTip(QStringLiteral("姿勢がよくなると特殊能力がたまに発動する"));
+    magic_b->setToolTip(QStringLiteral("魔法は思い出を思い出すとｸﾘﾃｨｶﾙが与えられます"));
+    kougeki_b->setToolTip(QStringLiteral("攻撃力はlvupで少し上がり、たまにｸﾘﾃｨｶﾙがあります"));
+    const QString level_hint =
+        QStringLiteral("レベルは死んでも溜まり続けますが、これを押すと1に戻ります");
+    Button1->setToolTip(level_hint);
+    Button2->setToolTip(level_hint);
+
+    QWidget* const order[] = {kiritu_b, magic_b, kougeki_b, next_b, edit_l,
+                              Button1,  Button2, hatena_b,  Button4};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::center_on_screen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+}  // namespace sotsugyo::ui

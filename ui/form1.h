@@ -1,0 +1,95 @@
+// The main window: its controls, the display operations bound to them, and its events routed to the
+// game.
+#pragma once
+
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "caption_label.h"
+#include "display.h"
+#include "game.h"
+#include "gauge.h"
+#include "name_entry.h"
+#include "picture_slot.h"
+
+namespace sotsugyo::ui {
+
+class TForm1 : public QWidget, public Display {
+    Q_OBJECT
+  public:
+    // Builds the controls, starts both timers and runs the game's start (FormCreate) with `seed`.
+    TForm1(std::filesystem::path program_folder, uint32_t seed);
+
+    Game& game() { return game_; }
+
+    void set_caption(Control control, const sjis& text) override;
+    void set_enabled(Control control, bool enabled) override;
+    void set_visible(Control control, bool visible) override;
+    void set_left(Control control, int x) override;
+    void clear_edit_text() override;
+    sjis edit_text() override;
+    void focus_edit() override;
+    void load_picture(Control control, const std::filesystem::path& file) override;
+    void set_progress(int32_t progress) override;
+    void set_max(int32_t maximum) override;
+    void show_message(const sjis& text) override;
+    bool ask_yes_no(const sjis& text) override;
+    void open_click() override;
+    void play_click() override;
+    void play_music(const std::string& file_name) override;
+    void kiritu_anime() override;
+    void kougeki_anime() override;
+    void magic_anime() override;
+    void dipura_anime() override;
+    void draw_snow(uint8_t frame) override;
+    std::filesystem::path program_folder() override { return folder_; }
+
+  protected:
+    // Closing asks, saves, and is abandoned when the save fails.
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void build_controls();
+    void route_events();
+    void start(uint32_t seed);
+    void center_on_screen();
+    QPushButton* button(Control control) const;
+    QWidget* shown_or_hidden(Control control) const;
+
+    // Runs one handler; a failure that escapes it comes back as the error box's message.
+    template <typename Handler>
+    std::optional<sjis> failure_of(Handler&& handler);
+    // A handler of a click or key: a failure shows the error box at once.
+    template <typename Handler>
+    void on_event(Handler&& handler);
+    // A timer handler: the error box waits for the timer's own call to return, so ticking goes on.
+    template <typename Handler>
+    void on_tick(Handler&& handler);
+
+    PictureSlot* cg = nullptr;
+    PictureSlot* cg2 = nullptr;
+    CaptionLabel* moji_l = nullptr;
+    CaptionLabel* state_l = nullptr;
+    Gauge* state_l2 = nullptr;
+    PictureSlot* cg3 = nullptr;
+    QPushButton* kiritu_b = nullptr;
+    QPushButton* magic_b = nullptr;
+    QPushButton* kougeki_b = nullptr;
+    QPushButton* next_b = nullptr;
+    NameEntry* edit_l = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* hatena_b = nullptr;
+    QPushButton* Button4 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+
+    std::filesystem::path folder_;
+    Game game_;
+};
+
+}  // namespace sotsugyo::ui

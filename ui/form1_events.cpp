@@ -1,0 +1,75 @@
+// Every event of the window runs its game handler inside one guard that turns a failure into the
+// error box.
+#include "form1.h"
+
+#include <QCloseEvent>
+#include <exception>
+
+#include "game_error.h"
+#include "message_boxes.h"
+
+namespace sotsugyo::ui {
+
+template <typename Handler>
+std::optional<sjis> TForm1::failure_of(Handler&& handler) {
+    try {
+        handler();
+        return std::nullopt;
+    } catch (const GameError& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return to_sjis_lossy(e.what());
+    }
+}
+
+template <typename Handler>
+void TForm1::on_event(Handler&& handler) {
+    if (const auto failure = failure_of(handler)) show_error_box(this, *failure);
+}
+
+template <typename Handler>
+void TForm1::on_tick(Handler&& handler) {
+    if (const auto failure = failure_of(handler)) {
+        QMetaObject::invokeMethod(
+            this, [this, message = *failure] { show_error_box(this, message); },
+            Qt::QueuedConnection);
+    }
+}
+
+// A failing start still leaves the window to be shown.
+void TForm1::start(uint32_t seed) {
+    on_event([&] { game_.FormCreate(seed); });
+}
+
+void TForm1::route_events() {
+    connect(Timer1, &QTimer::timeout, this, [this] { on_tick([&] { game_.Timer1Timer(); }); });
+    connect(Timer2, &QTimer::timeout, this, [this] { on_tick([&] { game_.Timer2Timer(); }); });
+    connect(next_b, &QPushButton::clicked, this,
+            [this] { on_event([&] { game_.next_bClick(); }); });
+    connect(edit_l, &NameEntry::keyDown, this,
+            [this](uint16_t key) { on_event([&] { game_.edit_lKeyDown(key); }); });
+    connect(kougeki_b, &QPushButton::clicked, this,
+            [this] { on_event([&] { game_.kougeki_bClick(); }); });
+    connect(magic_b, &QPushButton::clicked, this,
+            [this] { on_event([&] { game_.magic_bClick(); }); });
+    connect(kiritu_b, &QPushButton::clicked, this,
+            [this] { on_event([&] { game_.kiritu_bClick(); }); });
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { on_event([&] { game_.Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { on_event([&] { game_.Button2Click(); }); });
+    // The certificate and About windows come later; their buttons already click.
+    connect(hatena_b, &QPushButton::clicked, this, [this] { on_event([&] { play_click(); }); });
+    connect(Button4, &QPushButton::clicked, this, [this] { on_event([&] { play_click(); }); });
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (const auto failure = failure_of([&] { game_.FormClose(); })) {
+        show_error_box(this, *failure);
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+}  // namespace sotsugyo::ui

@@ -1,0 +1,42 @@
+// The gauge draws its whole percentage only, so a change below one per cent paints nothing.
+#include "gauge.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace sotsugyo::ui {
+
+Gauge::Gauge(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+int Gauge::percent() const {
+    if (maximum_ <= 0) return 0;
+    return static_cast<int>(int64_t{100} * progress_ / maximum_);
+}
+
+void Gauge::set_progress(int32_t progress) {
+    const int before = percent();
+    progress_ = std::clamp(progress, 0, std::max(maximum_, 0));
+    repaint_if_percent_changed(before);
+}
+
+void Gauge::set_max(int32_t maximum) {
+    const int before = percent();
+    maximum_ = maximum;
+    progress_ = std::clamp(progress_, 0, std::max(maximum_, 0));
+    repaint_if_percent_changed(before);
+}
+
+void Gauge::repaint_if_percent_changed(int before) {
+    if (percent() != before) update();
+}
+
+void Gauge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int filled = width() * percent() / 100;
+    painter.fillRect(0, 0, filled, height(), QColor(0, 128, 255));
+    painter.fillRect(filled, 0, width() - filled, height(), QColor(128, 255, 255));
+}
+
+}  // namespace sotsugyo::ui

@@ -1,0 +1,54 @@
+// Boxes show their text as plain text, so a name can never turn into markup.
+#include "message_boxes.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "game_error.h"
+#include "qt_text.h"
+
+namespace sotsugyo::ui {
+namespace {
+
+void prepare(QMessageBox& box, const QString& caption, QMessageBox::Icon icon, const sjis& text) {
+    box.setWindowTitle(caption);
+    box.setIcon(icon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(shown_text(text));
+}
+
+void show_ok(QWidget* parent, QMessageBox::Icon icon, const sjis& text) {
+    QMessageBox box(parent);
+    prepare(box, program_title(), icon, text);
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+}  // namespace
+
+QString program_title() {
+    return QStringLiteral("ぽるてぃか");
+}
+
+void show_message_box(QWidget* parent, const sjis& text) {
+    show_ok(parent, QMessageBox::NoIcon, text);
+}
+
+bool ask_yes_no_box(QWidget* parent, const sjis& text) {
+    QMessageBox box(parent);
+    prepare(box, QStringLiteral("確認"), QMessageBox::Question, text);
+    QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void show_error_box(QWidget* parent, const sjis& message) {
+    show_ok(parent, QMessageBox::Critical, error_box_text(message));
+}
+
+}  // namespace sotsugyo::ui

@@ -1,0 +1,14 @@
+// The program's start: the title, the main window for the program's own folder, seeded by the
+// clock.
+#pragma once
+
+#include <memory>
+
+#include "form1.h"
+
+namespace sotsugyo::ui {
+
+// Needs the application object; returns the main window, already shown.
+std::unique_ptr<TForm1> start_program();
+
+}  // namespace sotsugyo::ui
