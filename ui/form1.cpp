@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "fonts.h"
+#include "program_icon.h"
 #include "star_icon.h"
 
 namespace sotsugyo::ui {
@@ -54,6 +55,7 @@ TForm1::TForm1(std::filesystem::path program_folder, uint32_t seed)
     : folder_(std::move(program_folder)), game_(*this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ぽるてぃか             byﾓﾙﾃｨｰﾅ"));
+    setWindowIcon(program_icon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

@@ -1,6 +1,7 @@
 // The window from the start to the first stand-up scene and through 起立, its layout and its tab
 // order.
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 
 #include "qt_text.h"
@@ -14,6 +15,7 @@ class ClickThroughTest : public QObject {
     void layout_follows_the_window_definition_data();
     void layout_follows_the_window_definition();
     void start_shows_the_first_scene();
+    void icon_is_32_pixels_in_16_colours();
     void names_lead_to_the_first_stand_up_and_kiritu_ends_it();
     void tab_reaches_the_hidden_full_reset();
 };
@@ -72,6 +74,18 @@ void ClickThroughTest::start_shows_the_first_scene() {
         QVERIFY2(form->findChild<QWidget*>(name)->isHidden(), name);
     QVERIFY(!form->findChild<PictureSlot*>("cg")->image().isNull());
     QCOMPARE(form->game().my.play_count, 1);
+}
+
+void ClickThroughTest::icon_is_32_pixels_in_16_colours() {
+    ProgramFolder folder;
+    const auto form = shown_form(folder);
+    const QImage icon = form->windowIcon().pixmap(32, 32).toImage();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QSet<QRgb> colours;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) colours.insert(icon.pixel(x, y));
+    QVERIFY(colours.size() > 2);
+    QVERIFY(colours.size() <= 16);
 }
 
 void ClickThroughTest::names_lead_to_the_first_stand_up_and_kiritu_ends_it() {

@@ -1,0 +1,22 @@
+// Turns rows of letters into a picture with a transparent background.
+#include "pixel_art.h"
+
+#include <cstring>
+
+namespace sotsugyo::ui {
+
+QImage draw_rows(std::span<const char* const> rows,
+                 std::initializer_list<std::pair<char, QRgb>> palette) {
+    const int width = static_cast<int>(std::strlen(rows[0]));
+    QImage image(width, static_cast<int>(rows.size()), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            for (const auto& [letter, colour] : palette)
+                if (rows[static_cast<std::size_t>(y)][x] == letter) image.setPixel(x, y, colour);
+        }
+    }
+    return image;
+}
+
+}  // namespace sotsugyo::ui
