@@ -85,7 +85,12 @@ std::string read_whole_file(const std::filesystem::path& file) {
     return data;
 }
 
-void replace_file(const std::filesystem::path& file, const std::string& bytes) {
+void replace_file(const std::filesystem::path& link_or_file, const std::string& bytes) {
+    // A my.dat that links elsewhere keeps its link: the file it points to is replaced.
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::is_symlink(link_or_file, ec)
+                                           ? std::filesystem::weakly_canonical(link_or_file, ec)
+                                           : link_or_file;
     mode_t mode = 0644;
     struct stat old {};
     if (::stat(file.c_str(), &old) == 0) {

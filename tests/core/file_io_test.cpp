@@ -63,6 +63,16 @@ TEST(FileIo, ReplaceCreatesAMissingFile) {
     EXPECT_EQ(folder.saved_bytes(), "x");
 }
 
+TEST(FileIo, ReplaceKeepsALinkAndWritesWhereItPoints) {
+    ProgramFolder folder;
+    std::filesystem::create_directory(folder.path() / "elsewhere");
+    std::filesystem::rename(folder.save_file(), folder.path() / "elsewhere" / "real.dat");
+    std::filesystem::create_symlink("elsewhere/real.dat", folder.save_file());
+    replace_file(folder.save_file(), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.save_file()));
+    EXPECT_EQ(folder.saved_bytes(), "new");
+}
+
 TEST(FileIo, ReadOnlyFileIsRefusedAndKept) {
     ProgramFolder folder;
     ::chmod(folder.save_file().c_str(), 0444);
