@@ -1,15 +1,25 @@
 // Font lists: the original faces first, then Debian's IPA faces, whose metrics keep the fixed
-// layout.
+// layout; the first one installed is used.
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace sotsugyo::ui {
 namespace {
 
-QFont font_of(const QStringList& families, int pixels, bool bold) {
-    QFont font;
-    font.setFamilies(families);
+// The first face of the list that is installed. Naming only that one, and looking it up in
+// the plain list of families, spares Qt a search for stand-ins and aliases of every missing
+// face, which was most of the window's start-up time.
+QString installed_face(const QStringList& wanted) {
+    static const QStringList installed = QFontDatabase::families();
+    for (const QString& family : wanted)
+        if (installed.contains(family, Qt::CaseInsensitive)) return family;
+    return wanted.back();
+}
+
+QFont font_of(const QString& face, int pixels, bool bold) {
+    QFont font(face);
     font.setPixelSize(pixels);
     font.setBold(bold);  // the IPA faces have no bold: the synthetic one is fine
     return font;
@@ -22,7 +32,8 @@ QFont mincho_font(int pixels, bool bold) {
         QStringLiteral("ＭＳ Ｐ明朝"),       QStringLiteral("MS PMincho"),
         QStringLiteral("IPAPMincho"),        QStringLiteral("IPA P明朝"),
         QStringLiteral("Noto Serif CJK JP"), QStringLiteral("serif")};
-    return font_of(families, pixels, bold);
+    static const QString face = installed_face(families);
+    return font_of(face, pixels, bold);
 }
 
 QFont gothic_font(int pixels, bool bold) {
@@ -30,7 +41,8 @@ QFont gothic_font(int pixels, bool bold) {
         QStringLiteral("ＭＳ Ｐゴシック"),  QStringLiteral("MS PGothic"),
         QStringLiteral("IPAPGothic"),       QStringLiteral("IPA Pゴシック"),
         QStringLiteral("Noto Sans CJK JP"), QStringLiteral("sans-serif")};
-    return font_of(families, pixels, bold);
+    static const QString face = installed_face(families);
+    return font_of(face, pixels, bold);
 }
 
 }  // namespace sotsugyo::ui
