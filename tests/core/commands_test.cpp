@@ -57,6 +57,10 @@ struct BattleCase {
     int teki_hp_change;
 };
 
+void PrintTo(const BattleCase& c, std::ostream* os) {
+    *os << anime_of(c.command) << " at lv " << c.lv << ", seed " << c.seed;
+}
+
 class Battle : public ::testing::TestWithParam<BattleCase> {};
 
 TEST_P(Battle, OutcomeFollowsTheDraws) {

@@ -13,6 +13,10 @@ struct ReadCase {
     tmy expected;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ReadMy : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadMy, ReadsEveryField) {

@@ -21,6 +21,10 @@ struct TickCase {
     bool hatena;
 };
 
+void PrintTo(const TickCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Tick : public ::testing::TestWithParam<TickCase> {};
 
 TEST_P(Tick, RunsEveryStepInOrder) {
