@@ -12,6 +12,7 @@ class PictureSlotTest : public QObject {
     void stretching_keeps_pixels_sharp();
     void overlay_lets_its_key_colour_through();
     void key_is_read_again_when_the_picture_changes();
+    void overlay_moved_left_leaves_the_right_edge_to_the_background();
 };
 
 constexpr QRgb kRed = qRgb(255, 0, 0), kBlue = qRgb(0, 0, 255), kGreen = qRgb(0, 255, 0),
@@ -66,6 +67,19 @@ void PictureSlotTest::key_is_read_again_when_the_picture_changes() {
     QCOMPARE(shown_at(*form, 50, 50), kMagenta);  // green is the key now
     QCOMPARE(shown_at(*form, 250, 50), kBlue);
     QCOMPARE(shown_at(*form, 250, 250), kRed);
+}
+
+void PictureSlotTest::overlay_moved_left_leaves_the_right_edge_to_the_background() {
+    ProgramFolder folder;
+    const auto form = shown_form(folder);
+    form->load_picture(Control::cg, bitmap(folder, "back.bmp", kBlue, kBlue, kBlue, kBlue));
+    form->load_picture(Control::cg2, bitmap(folder, "over.bmp", kGreen, kRed, kMagenta, kRed));
+    form->set_visible(Control::cg2, true);
+    form->set_left(Control::cg2, -51);
+    QCOMPARE(form->findChild<QWidget*>("cg2")->geometry(), QRect(-51, 0, 400, 300));
+    QCOMPARE(shown_at(*form, 0, 50), kGreen);   // the overlay's left 51 pixels are cut off
+    QCOMPARE(shown_at(*form, 348, 50), kRed);   // its last column
+    QCOMPARE(shown_at(*form, 349, 50), kBlue);  // from here only the background
 }
 
 }  // namespace sotsugyo::ui::test
