@@ -89,13 +89,8 @@ void TextDisplay::play_music(const std::string& file_name) {
     record(Event::Kind::music, file_name);
 }
 
-void TextDisplay::command_anime(const char* name) {
+void TextDisplay::anime(const char* name) {
     record(Event::Kind::anime, name);
-    controls_.cg2_visible = false;
-}
-
-void TextDisplay::dipura_anime() {
-    record(Event::Kind::anime, "dipura");
     controls_.cg2_visible = false;
 }
 

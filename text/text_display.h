@@ -62,10 +62,10 @@ class TextDisplay : public Display {
     void open_click() override {}
     void play_click() override { record(Event::Kind::click); }
     void play_music(const std::string& file_name) override;
-    void kiritu_anime() override { command_anime("kiritu"); }
-    void kougeki_anime() override { command_anime("kougeki"); }
-    void magic_anime() override { command_anime("magic"); }
-    void dipura_anime() override;
+    void kiritu_anime() override { anime("kiritu"); }
+    void kougeki_anime() override { anime("kougeki"); }
+    void magic_anime() override { anime("magic"); }
+    void dipura_anime() override { anime("dipura"); }
     void draw_snow(uint8_t) override {}
     std::filesystem::path program_folder() override { return folder_; }
 
@@ -82,7 +82,8 @@ class TextDisplay : public Display {
     void clear_events() { events_.clear(); }
 
   private:
-    void command_anime(const char* name);
+    // Every animation ends with the overlay hidden; only its name is told.
+    void anime(const char* name);
     ButtonView* button(Control control);
 
     std::filesystem::path folder_;
