@@ -3,6 +3,7 @@
 #include "name_entry.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "name_box.h"
 #include "qt_text.h"
@@ -11,6 +12,9 @@ namespace sotsugyo::ui {
 namespace {
 
 bool fits(const QString& text) {
+    if (std::any_of(text.cbegin(), text.cend(),
+                    [](QChar c) { return is_control_character(c.unicode()); }))
+        return false;
     const auto bytes = to_sjis(text.toStdString());
     return bytes && bytes->size() <= kNameBoxBytes;
 }

@@ -159,6 +159,31 @@ TEST(FormClose, AsksSavesAndCopiesTheNames) {
     }
 }
 
+TEST(FormClose, NamesReadBackAsTheNameBoxShowedThem) {
+    Harness h;
+    h.start();
+    std::vector<sjis> shown;
+    for (const char* typed : {"a\rb",
+                              "c\x1A"
+                              "d",
+                              "e\nf\x1B[2J"}) {
+        h.game.next_bClick();
+        h.display.type_text(typed);
+        shown.push_back(h.display.controls().edit_l_text);
+    }
+    h.game.next_bClick();
+    h.game.next_bClick();
+    h.answers = {true};
+    h.game.FormClose();
+
+    Harness next(h.folder.saved_bytes());
+    next.start();
+    EXPECT_EQ(next.game.my.last_my_name, shown[0]);
+    EXPECT_EQ(next.game.my.last_girl_name, shown[1]);
+    EXPECT_EQ(next.game.my.last_boy_name, shown[2]);
+    EXPECT_EQ(shown, (std::vector<sjis>{"ab", "cd", "ef[2J"}));
+}
+
 TEST(FormClose, FailedSaveKeepsTheCopiedNamesAndCanBeRetried) {
     Harness h;
     h.start();

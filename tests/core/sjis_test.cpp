@@ -58,6 +58,24 @@ TEST(NameBox, TypingStopsAtTwelveBytes) {
          "a\xFF"
          "b",
          "ab"},  // no UTF-8
+        // Control characters would split or end my.dat when the name is read back.
+        {"", "a\rb", "ab"},
+        {"", "a\nb", "ab"},
+        {"", "a\tb", "ab"},
+        {"",
+         "a\x1A"
+         "b",
+         "ab"},
+        {"", std::string("a\0b", 3), "ab"},
+        {"",
+         "a\x1B]0;x\x07"
+         "b",
+         "a]0;xb"},
+        {"",
+         "a\x7F"
+         "b",
+         "ab"},
+        {"abcdefghijk", "\r\x1Al", "abcdefghijkl"},  // a refused control takes no room
     };
     for (const auto& c : cases)
         EXPECT_EQ(type_into_name_box(c.before, c.typed), c.after) << c.typed;

@@ -1,9 +1,11 @@
 // The name box holds at most 12 bytes of code page 932 text, however the text arrives.
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 
+#include "my_dat.h"
 #include "qt_text.h"
 #include "support.h"
 
@@ -16,6 +18,7 @@ class NameBoxTest : public QObject {
   private slots:
     void refuses_what_does_not_fit_data();
     void refuses_what_does_not_fit();
+    void saved_names_read_back_as_shown();
 };
 
 void NameBoxTest::refuses_what_does_not_fit_data() {
@@ -44,6 +47,23 @@ void NameBoxTest::refuses_what_does_not_fit_data() {
         QStringLiteral("名前12345678"));
     row("paste with unencodable characters", {}, Way::paste, QStringLiteral("Ünï"),
         QStringLiteral("n"));
+    // A control character inside a name would split or end my.dat when it is read back.
+    const QString controls = QStringLiteral(
+                                 "a\rb\nc\td\x1A"
+                                 "e") +
+                             QChar(0) +
+                             QStringLiteral(
+                                 "f\x1B"
+                                 "g\x7F"
+                                 "h");
+    row("control keys refused", {}, Way::keys, controls, QStringLiteral("abcdefgh"));
+    row("input method commit with controls", {}, Way::input_method, controls,
+        QStringLiteral("abcdefgh"));
+    row("paste with controls", {}, Way::paste, controls, QStringLiteral("abcdefgh"));
+    row("paste with controls past the limit", QStringLiteral("1234567890"), Way::paste,
+        QStringLiteral("\r\x1A"
+                       "ab"),
+        QStringLiteral("1234567890ab"));
 }
 
 void NameBoxTest::refuses_what_does_not_fit() {
@@ -70,6 +90,39 @@ void NameBoxTest::refuses_what_does_not_fit() {
     QCOMPARE(edit->text(), kept);
     QVERIFY(form->edit_text().size() <= 12);
     QCOMPARE(from_sjis(form->edit_text()), kept);
+}
+
+void NameBoxTest::saved_names_read_back_as_shown() {
+    ProgramFolder folder;
+    const auto form = shown_form(folder);
+    auto* next_b = form->findChild<QPushButton*>("next_b");
+    auto* edit = form->findChild<NameEntry*>("edit_l");
+    QStringList shown;
+    for (const QString& pasted : {QStringLiteral("a\rb"),
+                                  QStringLiteral("c\x1A"
+                                                 "d"),
+                                  QStringLiteral("e\nf\x1B[2J")}) {
+        QTest::mouseClick(next_b, Qt::LeftButton);
+        QGuiApplication::clipboard()->setText(pasted);
+        edit->paste();
+        shown << edit->text();
+    }
+    QTest::mouseClick(next_b, Qt::LeftButton);
+    QTest::mouseClick(next_b, Qt::LeftButton);
+    BoxAnswerer answerer(
+        {BoxAnswerer::click(QStringLiteral("はい(&Y)")), BoxAnswerer::click(QStringLiteral("OK"))});
+    QVERIFY(form->close());
+
+    QFile saved(folder.file(QStringLiteral("my.dat")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    tmy record;
+    read_my(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), record);
+    QCOMPARE(shown,
+             (QStringList{QStringLiteral("ab"), QStringLiteral("cd"), QStringLiteral("ef[2J")}));
+    QCOMPARE(from_sjis(record.last_my_name), shown[0]);
+    QCOMPARE(from_sjis(record.last_girl_name), shown[1]);
+    QCOMPARE(from_sjis(record.last_boy_name), shown[2]);
 }
 
 }  // namespace sotsugyo::ui::test
