@@ -2,6 +2,7 @@
 #include <array>
 
 #include "game.h"
+#include "wrapping.h"
 
 namespace sotsugyo {
 namespace {
@@ -59,8 +60,8 @@ void Game::kougeki_bClick() {
             const bool critical = random_(10) == 9;
             const int32_t d = critical ? lv + 10 : random_(2) + 3 + lv / 2;
             const int32_t c = random_(2) + lv;
-            state.point -= c;
-            state.teki_hp -= d;
+            state.point = wrapping_add(state.point, -c);
+            state.teki_hp = wrapping_add(state.teki_hp, -d);
             message = (critical ? sj<u8"ｸﾘﾃｨｶﾙ!">() : sjis()) + damage_dealt(d) + "\r" +
                       counter_attack(c);
             break;
@@ -82,20 +83,20 @@ void Game::magic_bClick() {
                 case 0: {
                     const int32_t d = random_(2) + 2 + lv / 2;
                     const int32_t c = random_(2) + lv;
-                    state.point -= c;
-                    state.teki_hp -= d;
+                    state.point = wrapping_add(state.point, -c);
+                    state.teki_hp = wrapping_add(state.teki_hp, -d);
                     message = sj<u8"通常魔法で">() + damage_dealt(d) + "\r" + counter_attack(c);
                     break;
                 }
                 case 1: {
                     const int32_t c = random_(2) + lv;
-                    state.point -= c;
+                    state.point = wrapping_add(state.point, -c);
                     message = sj<u8"魔法の詠唱に失敗した!\r">() + counter_attack_fullwidth(c);
                     break;
                 }
                 default: {
                     const int32_t d = lv + 7;
-                    state.teki_hp -= d;
+                    state.teki_hp = wrapping_add(state.teki_hp, -d);
                     message = sj<u8"【">() + omoide(lv) + sj<u8"】の思い出魔法を唱えた!">() +
                               damage_dealt(d);
                     break;
@@ -115,7 +116,7 @@ void Game::kiritu_bClick() {
     const SceneKind kind = kind_of(state.scene);
     switch (kind) {
         case SceneKind::stand_up:
-            state.point += 5;
+            state.point = wrapping_add(state.point, 5);
             message = decimal(5) + sj<u8"ポイント獲得！">();
             break;
         case SceneKind::battle: {
@@ -123,18 +124,18 @@ void Game::kiritu_bClick() {
             const int32_t r = random_(lv / 3 + 1);
             if (r == 0) {
                 const int32_t c = random_(2) + lv;
-                state.point -= c;
+                state.point = wrapping_add(state.point, -c);
                 message = sj<u8"何もおきなかった\r">() + counter_attack_fullwidth(c);
             } else if (r == 1) {
                 const int32_t h = random_(10) + 7;
-                state.point += h;
+                state.point = wrapping_add(state.point, h);
                 message = sj<u8"【起立の姿勢】を使った!\r">() + decimal(h) + sj<u8"回復した！">();
             } else {
                 // Every draw from 2 up drains, also the ones past 18 that high levels reach.
                 const int32_t e = random_(3) + lv;
                 const int32_t c = random_(2) + lv;
-                state.point = state.point - c + e;
-                state.teki_hp -= e;
+                state.point = wrapping_add(wrapping_add(state.point, -c), e);
+                state.teki_hp = wrapping_add(state.teki_hp, -e);
                 message = decimal(e) + sj<u8"のダﾒｰジを吸い取った!">() + "\r" + counter_attack(c);
             }
             break;
@@ -150,7 +151,7 @@ void Game::kiritu_bClick() {
 
 sjis Game::scold(const sjis& teacher) {
     const int32_t s = random_(2) + 1;
-    state.point -= s;
+    state.point = wrapping_add(state.point, -s);
     return teacher + decimal(s) + sj<u8"のダメージ">();
 }
 

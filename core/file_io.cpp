@@ -2,16 +2,27 @@
 #include "file_io.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <optional>
 #include <utility>
 
 #include "game_error.h"
 
 namespace sotsugyo {
 namespace {
+
+// As many links as the system follows before it calls the chain a loop.
+constexpr int kMaxLinkHops = 40;
+constexpr std::size_t kReadChunk = 64 * 1024;
+// One fixed name, so that a save killed half-way leaves at most one
+// temporary file, which the next save removes.
+constexpr const char* kTempSuffix = ".new";
 
 [[noreturn]] void fail(int err) {
     throw GameError(io_error_text(err));
@@ -41,6 +52,25 @@ class Fd {
     int fd_;
 };
 
+// Reads `fd` to its end, failing as soon as it gave more than `max_bytes`.
+std::string read_capped(int fd, std::size_t max_bytes) {
+    std::string data;
+    std::size_t done = 0;
+    for (;;) {
+        // Asking for one byte past the limit tells a longer file from one of exactly the limit.
+        const std::size_t room = std::min(kReadChunk - 1, max_bytes - done) + 1;
+        data.resize(done + room);
+        const ssize_t n = ::read(fd, data.data() + done, room);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail(errno);
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+        if (done > max_bytes) fail(EFBIG);
+    }
+    data.resize(done);
+    return data;
+}
+
 void write_all(int fd, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -49,6 +79,45 @@ void write_all(int fd, const std::string& bytes) {
         if (n < 0) fail(errno);
         done += static_cast<std::size_t>(n);
     }
+}
+
+// The name a save writes over, with its status when it exists.
+struct Target {
+    std::filesystem::path file;
+    std::optional<struct stat> status;
+};
+
+std::filesystem::path link_target(const std::filesystem::path& link) {
+    std::array<char, PATH_MAX> buffer{};
+    const ssize_t n = ::readlink(link.c_str(), buffer.data(), buffer.size());
+    if (n < 0) fail(errno);
+    if (static_cast<std::size_t>(n) == buffer.size()) fail(ENAMETOOLONG);
+    return std::string(buffer.data(), static_cast<std::size_t>(n));
+}
+
+// Follows the links from `path` as the system would, to the first name that is
+// no link: a name that does not exist yet ends the chain too (a dangling link).
+Target final_target(std::filesystem::path path) {
+    for (int hops = 0;; ++hops) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0) {
+            if (errno == ENOENT) return {path, std::nullopt};
+            if (errno == ELOOP) fail(EACCES);  // a loop among the folders names no file
+            fail_open(errno, path);
+        }
+        if (!S_ISLNK(status.st_mode)) return {path, status};
+        if (hops == kMaxLinkHops) fail(EACCES);  // a loop, or longer than the system would go
+        // A relative target is relative to the link's own folder.
+        path = path.parent_path() / link_target(path);
+    }
+}
+
+// Makes the rename itself last through a crash.
+void sync_folder(const std::filesystem::path& folder) {
+    Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) fail(errno);
+    if (::fsync(fd.get()) != 0) fail(errno);
+    if (::close(fd.release()) != 0) fail(errno);
 }
 
 }  // namespace
@@ -69,41 +138,41 @@ sjis io_error_text(int err) {
     }
 }
 
-std::string read_whole_file(const std::filesystem::path& file) {
-    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) fail_open(errno, file);
-    std::string data;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) fail(errno);
-        if (n == 0) break;
-        data.append(buffer, static_cast<std::size_t>(n));
+std::string read_whole_file(const std::filesystem::path& file, std::size_t max_bytes) {
+    // Without blocking, a FIFO that nobody writes to cannot hold the open for ever.
+    Fd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENXIO) fail(EACCES);  // a socket, or a device with no driver
+        fail_open(errno, file);
     }
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) fail(errno);
+    if (!S_ISREG(status.st_mode)) fail(EACCES);
+    std::string data = read_capped(fd.get(), max_bytes);
     if (::close(fd.release()) != 0) fail(errno);
     return data;
 }
 
 void replace_file(const std::filesystem::path& link_or_file, const std::string& bytes) {
-    // A my.dat that links elsewhere keeps its link: the file it points to is replaced.
+    // An absolute path, so that no failure can fall back on the working folder.
     std::error_code ec;
-    const std::filesystem::path file = std::filesystem::is_symlink(link_or_file, ec)
-                                           ? std::filesystem::weakly_canonical(link_or_file, ec)
-                                           : link_or_file;
+    const std::filesystem::path absolute = std::filesystem::absolute(link_or_file, ec);
+    if (ec) fail(ec.value());
+    const Target target = final_target(absolute);
     mode_t mode = 0644;
-    struct stat old {};
-    if (::stat(file.c_str(), &old) == 0) {
+    if (target.status) {
         // The owner may write anywhere; a file marked read-only still stays untouched.
-        if (S_ISDIR(old.st_mode) || (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        if (!S_ISREG(target.status->st_mode) ||
+            (target.status->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
             fail(EACCES);
-        mode = old.st_mode & 07777;
-    } else if (errno != ENOENT) {
-        fail(errno);
+        mode = target.status->st_mode & 07777;
     }
 
-    std::string temp_name = file.string() + ".XXXXXX";
-    Fd fd(::mkstemp(temp_name.data()));
+    const std::filesystem::path& file = target.file;
+    const std::string temp_name = file.string() + kTempSuffix;
+    if (::unlink(temp_name.c_str()) != 0 && errno != ENOENT) fail(errno);
+    Fd fd(::open(temp_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                 S_IRUSR | S_IWUSR));
     if (fd.get() < 0) fail_open(errno, file);
     try {
         if (::fchmod(fd.get(), mode) != 0) fail(errno);
@@ -115,6 +184,7 @@ void replace_file(const std::filesystem::path& link_or_file, const std::string& 
         ::unlink(temp_name.c_str());
         throw;
     }
+    sync_folder(file.parent_path());
 }
 
 }  // namespace sotsugyo

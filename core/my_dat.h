@@ -1,11 +1,15 @@
 // my.dat: the text format of the saved record, as written and as read back.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "state.h"
 
 namespace sotsugyo {
+
+// The most my.dat may hold: a real one is some dozens of bytes.
+inline constexpr std::size_t kMaxSaveBytes = 1024 * 1024;
 
 // Reads the fields in file order into `record`; throws GameError on a number
 // line that holds no number, leaving the fields read before it as read.

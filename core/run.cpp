@@ -4,6 +4,7 @@
 #include "file_io.h"
 #include "game.h"
 #include "my_dat.h"
+#include "wrapping.h"
 
 namespace sotsugyo {
 namespace {
@@ -32,7 +33,7 @@ void Game::FormCreate(uint32_t seed) {
     state.lv = 1;
     state.scene = 0;
     load_my();
-    ++my.play_count;
+    my.play_count = wrapping_add(my.play_count, 1);
     state.teki_hp = 1;
     state.point = 1;
     if (const sjis* text = milestone_text(my.play_count)) display_.show_message(*text);
@@ -79,7 +80,7 @@ sjis Game::certificate_name_line() const {
 }
 
 void Game::load_my() {
-    read_my(read_whole_file(display_.program_folder() / kSaveFile), my);
+    read_my(read_whole_file(display_.program_folder() / kSaveFile, kMaxSaveBytes), my);
     state.lv = static_cast<uint8_t>(my.save_lv);
 }
 

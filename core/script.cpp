@@ -4,6 +4,7 @@
 
 #include "game.h"
 #include "game_error.h"
+#include "wrapping.h"
 
 namespace sotsugyo {
 namespace {
@@ -74,7 +75,7 @@ void Game::next_scene() {
     };
     const auto award_points = [&](int32_t range, int32_t base) {
         const int32_t n = random_(range) + base + state.lv;
-        state.point += n;
+        state.point = wrapping_add(state.point, n);
         return decimal(n);
     };
     const auto points_message = [&](int32_t range, int32_t base) {
@@ -232,7 +233,7 @@ void Game::next_scene() {
             message = sj<u8"クリア！！">();
             break;
         case 53:
-            ++my.kaisu;
+            my.kaisu = wrapping_add(my.kaisu, 1);
             message = sj<u8"【過去】を1取得した!">();
             break;
         case 54:

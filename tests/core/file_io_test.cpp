@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
 
 #include "file_io.h"
 #include "game_error.h"
@@ -36,7 +41,28 @@ TEST(FileIo, ReadFailuresSayWhy) {
         {folder.path() / "a_folder", sj<u8"ﾌｧｲﾙへのｱｸｾｽが拒否されました">()},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(error_of([&] { read_whole_file(c.file); }), c.text) << c.file;
+        EXPECT_EQ(error_of([&] { read_whole_file(c.file, 100); }), c.text) << c.file;
+}
+
+TEST(FileIo, ReadStopsOneBytePastTheLimit) {
+    const struct {
+        std::size_t size;
+        std::size_t limit;
+    } cases[] = {
+        {0, 0}, {1, 0}, {4, 4}, {5, 4}, {200000, 200000}, {200001, 200000},
+    };
+    for (const auto& c : cases) {
+        const std::string bytes(c.size, 'x');
+        ProgramFolder folder(bytes);
+        std::string read;
+        const sjis error = error_of([&] { read = read_whole_file(folder.save_file(), c.limit); });
+        if (c.size <= c.limit) {
+            EXPECT_EQ(error, "no error") << c.size << " bytes, limit " << c.limit;
+            EXPECT_TRUE(read == bytes) << c.size << " bytes, limit " << c.limit;
+        } else {
+            EXPECT_EQ(error, io_error_text(EFBIG)) << c.size << " bytes, limit " << c.limit;
+        }
+    }
 }
 
 TEST(FileIo, OtherSystemErrorsShowTheirNumber) {
@@ -71,6 +97,160 @@ TEST(FileIo, ReplaceKeepsALinkAndWritesWhereItPoints) {
     replace_file(folder.save_file(), "new");
     EXPECT_TRUE(std::filesystem::is_symlink(folder.save_file()));
     EXPECT_EQ(folder.saved_bytes(), "new");
+}
+
+TEST(FileIo, ReplaceFollowsLinksToTheFileTheyName) {
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> links;  // in the program folder, relative targets
+        const char* written;                       // the file that receives the bytes
+    } cases[] = {
+        {"a dangling link", {{"my.dat", "real.dat"}}, "real.dat"},
+        {"a link into a folder, then a link relative to that folder",
+         {{"my.dat", "elsewhere/link.dat"}, {"elsewhere/link.dat", "../real.dat"}},
+         "real.dat"},
+        {"a dangling link into a folder", {{"my.dat", "elsewhere/new.dat"}}, "elsewhere/new.dat"},
+    };
+    for (const auto& c : cases) {
+        ProgramFolder folder(std::nullopt);
+        std::filesystem::create_directory(folder.path() / "elsewhere");
+        for (const auto& [link, target] : c.links)
+            std::filesystem::create_symlink(target, folder.path() / link);
+        replace_file(folder.save_file(), "new");
+        for (const auto& [link, target] : c.links)
+            EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / link))
+                << c.name << ": " << link;
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() / c.written)) << c.name;
+        EXPECT_EQ(folder.saved_bytes(), "new") << c.name;
+    }
+}
+
+// Every name under `folder` with what it is: a link's target, a file's mode and bytes, a folder.
+std::map<std::string, std::string> contents(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder).string();
+        struct stat st {};
+        ::lstat(entry.path().c_str(), &st);
+        if (S_ISLNK(st.st_mode)) {
+            out[name] = "link to " + std::filesystem::read_symlink(entry.path()).string();
+        } else if (S_ISREG(st.st_mode)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            out[name] = "file " + std::to_string(st.st_mode & 07777) + " " +
+                        std::string(std::istreambuf_iterator<char>(in), {});
+        } else {
+            out[name] = "kind " + std::to_string(st.st_mode & S_IFMT);
+        }
+    }
+    return out;
+}
+
+// A null device made in `folder` where the system allows it, else the system's
+// own: a save that wrongly replaced a device then harms only the test's copy.
+std::filesystem::path null_device_in(const std::filesystem::path& folder) {
+    const std::filesystem::path own = folder / "null";
+    if (::mknod(own.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) return own;
+    return "/dev/null";
+}
+
+// Runs in an empty working folder, to show that nothing is written there.
+class InEmptyWorkingFolder {
+  public:
+    InEmptyWorkingFolder() : old_(std::filesystem::current_path()) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "sotsugyo-cwd-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+        std::filesystem::current_path(path_);
+    }
+    ~InEmptyWorkingFolder() {
+        std::filesystem::current_path(old_);
+        std::filesystem::remove_all(path_);
+    }
+    InEmptyWorkingFolder(const InEmptyWorkingFolder&) = delete;
+    InEmptyWorkingFolder& operator=(const InEmptyWorkingFolder&) = delete;
+    bool still_empty() const { return std::filesystem::is_empty(path_); }
+
+  private:
+    std::filesystem::path old_;
+    std::filesystem::path path_;
+};
+
+TEST(FileIo, RefusedSaveChangesNothing) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path& folder)> make;
+    } cases[] = {
+        {"a link to a device",
+         [](const auto& f) {
+             std::filesystem::remove(f / "my.dat");
+             std::filesystem::create_symlink(null_device_in(f), f / "my.dat");
+         }},
+        {"a link loop",
+         [](const auto& f) {
+             std::filesystem::remove(f / "my.dat");
+             std::filesystem::create_symlink("loop.dat", f / "my.dat");
+             std::filesystem::create_symlink("my.dat", f / "loop.dat");
+         }},
+        {"a link to itself",
+         [](const auto& f) {
+             std::filesystem::remove(f / "my.dat");
+             std::filesystem::create_symlink(f / "my.dat", f / "my.dat");
+         }},
+        {"a folder",
+         [](const auto& f) {
+             std::filesystem::remove(f / "my.dat");
+             std::filesystem::create_directory(f / "my.dat");
+         }},
+        {"a FIFO",
+         [](const auto& f) {
+             std::filesystem::remove(f / "my.dat");
+             ::mkfifo((f / "my.dat").c_str(), 0644);
+         }},
+        {"a read-only file", [](const auto& f) { ::chmod((f / "my.dat").c_str(), 0444); }},
+        {"a folder where the temporary file goes",
+         [](const auto& f) { std::filesystem::create_directories(f / "my.dat.new" / "inside"); }},
+    };
+    for (const auto& c : cases) {
+        ProgramFolder folder;
+        c.make(folder.path());
+        const auto before = contents(folder.path());
+        InEmptyWorkingFolder working;
+        EXPECT_EQ(error_of([&] { replace_file(folder.save_file(), "new"); }),
+                  sj<u8"ﾌｧｲﾙへのｱｸｾｽが拒否されました">())
+            << c.name;
+        EXPECT_EQ(contents(folder.path()), before) << c.name;
+        EXPECT_TRUE(working.still_empty()) << c.name;
+    }
+    // The system's device, when it stood in for the test's own, is still one.
+    struct stat null_device {};
+    ASSERT_EQ(::stat("/dev/null", &null_device), 0);
+    EXPECT_TRUE(S_ISCHR(null_device.st_mode));
+}
+
+TEST(FileIo, TemporaryFileOfAKilledSaveIsReplaced) {
+    const struct {
+        const char* name;
+        std::function<void(const ProgramFolder& folder)> make;
+    } cases[] = {
+        {"a half-written file", [](const auto& f) { f.write("my.dat.new", "half"); }},
+        {"a link to another file",
+         [](const auto& f) {
+             f.write("other.dat", "other");
+             std::filesystem::create_symlink("other.dat", f.path() / "my.dat.new");
+         }},
+    };
+    for (const auto& c : cases) {
+        ProgramFolder folder;
+        c.make(folder);
+        auto expected = contents(folder.path());
+        expected.erase("my.dat.new");
+        expected.erase("my.dat");
+        replace_file(folder.save_file(), "new");
+        EXPECT_EQ(folder.saved_bytes(), "new") << c.name;
+        auto after = contents(folder.path());
+        after.erase("my.dat");
+        EXPECT_EQ(after, expected) << c.name;
+    }
 }
 
 TEST(FileIo, ReadOnlyFileIsRefusedAndKept) {

@@ -1,6 +1,7 @@
 // The program folder and game harness shared by the core tests.
 #include "harness.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <iterator>
@@ -64,6 +65,29 @@ Harness::Harness(const std::optional<std::string>& save)
 
 void Harness::start(uint32_t seed) {
     game.FormCreate(seed);
+}
+
+namespace {
+
+void leave_scene(Harness& h) {
+    const Controls& c = h.display.controls();
+    if (c.next_b.enabled) {
+        h.game.next_bClick();
+    } else if (h.game.state.teki_max != 0) {
+        h.game.state.teki_hp = 0;
+        h.game.Timer1Timer();
+        h.game.next_bClick();
+    } else {
+        h.game.kiritu_bClick();
+        h.game.next_bClick();
+    }
+}
+
+}  // namespace
+
+void walk_to(Harness& h, int scene) {
+    for (int guard = 0; h.game.state.scene != scene && guard < 300; ++guard) leave_scene(h);
+    ASSERT_EQ(h.game.state.scene, scene);
 }
 
 std::vector<Event::Kind> kinds(const std::vector<Event>& events) {

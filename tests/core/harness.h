@@ -47,6 +47,10 @@ class Harness {
     Game game;
 };
 
+// Leaves scenes as a player does (起立, a won battle, すすむ) until the run is at
+// `scene`, failing the test when it never gets there.
+void walk_to(Harness& h, int scene);
+
 // The events' kinds, for comparing sequences.
 std::vector<Event::Kind> kinds(const std::vector<Event>& events);
 

@@ -1,9 +1,20 @@
 // The start and end of a run, the milestones, the resets and what reaches my.dat.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <future>
+
+#include "file_io.h"
 #include "game_error.h"
 #include "harness.h"
+#include "my_dat.h"
 
 namespace sotsugyo {
 namespace {
@@ -58,6 +69,7 @@ TEST(FormCreate, ShowsTheMilestoneOfThisStart) {
         {29, "このソフトやった回数３０回達成\rあなたは卒業マニアです\rやったね！"},
         {30, nullptr},
         {2, nullptr},
+        {INT32_MAX, nullptr},
     };
     for (const auto& c : cases) {
         Harness h(save_with(c.stored));
@@ -113,6 +125,62 @@ TEST(FormCreate, FailedLoadSkipsTheRestOfTheStart) {
     EXPECT_EQ(s.scene, 99);
     EXPECT_EQ(s.teki_hp, 1);
     EXPECT_EQ(h.display.controls().moji_l, sj<u8"死にました。やり直しだよ、もう死なないでね！">());
+}
+
+// A socket file at `file`, left behind as a server that ended leaves it.
+void make_socket(const std::filesystem::path& file) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(file.string().size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, file.c_str());
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
+TEST(FormCreate, SaveFileThatIsNoFileIsRefusedAtOnce) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path& file)> make;
+    } cases[] = {
+        {"a FIFO nobody writes to", [](const auto& file) { ::mkfifo(file.c_str(), 0644); }},
+        {"a link to an endless device",
+         [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a link to an empty device",
+         [](const auto& file) { std::filesystem::create_symlink("/dev/null", file); }},
+        {"a folder", [](const auto& file) { std::filesystem::create_directory(file); }},
+        {"a socket", make_socket},
+    };
+    for (const auto& c : cases) {
+        Harness h(std::nullopt);
+        c.make(h.folder.save_file());
+        auto start = std::async(std::launch::async, [&] { return start_error(h); });
+        if (start.wait_for(std::chrono::seconds(2)) == std::future_status::timeout) {
+            ADD_FAILURE() << c.name << ": the start still waits";
+            // A writer lets a start that waits on the FIFO go on, so the test ends.
+            const int writer = ::open(h.folder.save_file().c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+        }
+        EXPECT_EQ(start.get(), sj<u8"ﾌｧｲﾙへのｱｸｾｽが拒否されました">()) << c.name;
+        EXPECT_EQ(h.game.my.play_count, 0) << c.name;
+    }
+}
+
+TEST(FormCreate, SaveFileLongerThanTheLimitIsRefused) {
+    const struct {
+        std::size_t size;
+        sjis error;
+    } cases[] = {
+        {kMaxSaveBytes, "no error"},
+        {kMaxSaveBytes + 1, io_error_text(EFBIG)},
+    };
+    for (const auto& c : cases) {
+        // A real record, then filler the reading leaves alone.
+        Harness h(save_with(6) + std::string(c.size - save_with(6).size(), ' '));
+        EXPECT_EQ(start_error(h), c.error) << c.size;
+        EXPECT_EQ(h.game.my.play_count, c.error == "no error" ? 7 : 0) << c.size;
+    }
 }
 
 TEST(FormCreate, BadNumberKeepsWhatWasReadBefore) {

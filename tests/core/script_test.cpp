@@ -10,30 +10,11 @@ namespace sotsugyo {
 namespace {
 
 using testing::Harness;
+using testing::walk_to;
 using Kind = Event::Kind;
 
 std::string utf8_caption(const Harness& h) {
     return to_utf8(h.display.controls().moji_l);
-}
-
-// Leaves the current scene the way a player does: 起立, a won battle, or すすむ.
-void leave_scene(Harness& h) {
-    const Controls& c = h.display.controls();
-    if (c.next_b.enabled) {
-        h.game.next_bClick();
-    } else if (h.game.state.teki_max != 0) {
-        h.game.state.teki_hp = 0;
-        h.game.Timer1Timer();
-        h.game.next_bClick();
-    } else {
-        h.game.kiritu_bClick();
-        h.game.next_bClick();
-    }
-}
-
-void walk_to(Harness& h, int scene) {
-    for (int guard = 0; h.game.state.scene != scene && guard < 300; ++guard) leave_scene(h);
-    ASSERT_EQ(h.game.state.scene, scene);
 }
 
 // Names given at the name entry of a fresh game.
