@@ -21,18 +21,21 @@ int run_json_mode(const Options& options, uint32_t seed, std::istream& in, std::
         return read_line(in, line) && line == "yes";
     };
     Session session(options.dir, answer);
+    // False when the frame could not be written: nobody reads the game any more.
     const auto print_frame = [&] {
         out << frame_json(session.game, session.display) << '\n' << std::flush;
         session.display.clear_events();
+        if (!out) std::cerr << "sotsugyo-text: the frames cannot be written\n";
+        return static_cast<bool>(out);
     };
 
     session.start(seed);
-    print_frame();
+    if (!print_frame()) return 1;
     std::string line;
     while (read_line(in, line)) {
         if (line.empty()) continue;
         const bool closed = session.perform(parse_command(line), line);
-        print_frame();
+        if (!print_frame()) return 1;
         if (closed) break;
     }
     return 0;

@@ -1,12 +1,15 @@
 // sotsugyo-text: the game in a terminal, or driven line by line through JSON.
 #include <sys/time.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <iostream>
 #include <variant>
 
+#include "interruptible_input.h"
 #include "modes.h"
 #include "random.h"
+#include "usage.h"
 
 namespace {
 
@@ -29,8 +32,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto& options = std::get<sotsugyo::Options>(parsed);
+    if (options.help || options.version) {
+        std::cout << (options.help ? sotsugyo::usage_text() : sotsugyo::version_text())
+                  << std::flush;
+        return std::cout ? 0 : 1;
+    }
     const uint32_t seed = options.seed ? *options.seed : seed_from_clock();
     std::ios::sync_with_stdio(false);
-    return options.json ? sotsugyo::run_json_mode(options, seed, std::cin, std::cout)
-                        : sotsugyo::run_terminal_mode(options, seed, std::cin, std::cout);
+    if (options.json) return sotsugyo::run_json_mode(options, seed, std::cin, std::cout);
+    sotsugyo::InterruptibleInput terminal(STDIN_FILENO);
+    std::istream in(&terminal);
+    return sotsugyo::run_terminal_mode(options, seed, in, std::cout);
 }

@@ -1,4 +1,4 @@
-// Parses --json, --dir DIR and --seed N; the folder defaults to the executable's.
+// Parses the options of sotsugyo-text; the folder defaults to the executable's.
 #include "options.h"
 
 #include <string_view>
@@ -38,6 +38,10 @@ std::variant<Options, std::string> parse_options(int argc, char** argv) {
         const std::string_view arg = argv[i];
         if (arg == "--json") {
             options.json = true;
+        } else if (arg == "--help") {
+            options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--dir" || arg == "--seed") {
             if (i + 1 >= argc) return std::string(arg) + " needs a value";
             const std::string_view value = argv[++i];

@@ -13,6 +13,8 @@ struct Options {
     bool json = false;
     std::filesystem::path dir;     // absolute, symbolic links kept
     std::optional<uint32_t> seed;  // none: seed from the time of day
+    bool help = false;             // print the usage instead of playing
+    bool version = false;          // print the version instead of playing
 };
 
 // The options, or a one-line reason why they are bad.

@@ -92,6 +92,27 @@ TEST(Options, ReadsTheThreeOptions) {
     EXPECT_EQ(std::get<Options>(parse({"--seed", "000000000042"})).seed, 42u);
 }
 
+TEST(Options, HelpAndVersionAreRequestsBesideTheOthers) {
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        bool help;
+        bool version;
+    } cases[] = {
+        {"none", {}, false, false},
+        {"help", {"--help"}, true, false},
+        {"version", {"--version"}, false, true},
+        {"help after others", {"--json", "--seed", "1", "--help"}, true, false},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed));
+        EXPECT_EQ(std::get<Options>(parsed).help, c.help) << c.what;
+        EXPECT_EQ(std::get<Options>(parsed).version, c.version) << c.what;
+    }
+    EXPECT_TRUE(std::holds_alternative<std::string>(parse({"--help", "--bogus"})));
+}
+
 TEST(Options, RefusesBadOnes) {
     for (const auto& args : std::vector<std::vector<std::string>>{{"--seed"},
                                                                   {"--seed", "-1"},
