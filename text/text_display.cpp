@@ -2,13 +2,11 @@
 #include "text_display.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
-#include "bmp_check.h"
+#include "bitmap_file.h"
+#include "game_error.h"
 #include "name_box.h"
-#include "picture_errors.h"
 
 namespace sotsugyo {
 
@@ -57,11 +55,7 @@ void TextDisplay::set_left(Control control, int x) {
 }
 
 void TextDisplay::load_picture(Control control, const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::error_code ec;
-    if (!in || std::filesystem::is_directory(file, ec)) throw picture_cannot_open(file);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!is_valid_bitmap(bytes)) throw picture_not_a_bitmap();
+    load_bitmap(file);  // the window's own rule; only the verdict matters here
     const std::string relative = file.lexically_relative(folder_).generic_string();
     (control == Control::cg ? controls_.cg_picture : controls_.cg2_picture) = relative;
 }

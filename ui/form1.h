@@ -60,6 +60,12 @@ class TForm1 : public QWidget, public Display {
     QPushButton* button(Control control) const;
     QWidget* shown_or_hidden(Control control) const;
 
+    // Before a control is disabled or hidden: a focus it holds goes to the window itself.
+    void let_go_of_focus(QWidget* control);
+    // After an event: a focus left on the window goes to the control the player needs next.
+    void settle_focus();
+    QWidget* next_control() const;
+
     // Runs one handler; a failure that escapes it comes back as the error box's message.
     template <typename Handler>
     std::optional<sjis> failure_of(Handler&& handler);

@@ -2,8 +2,8 @@
 // has.
 #include "form1.h"
 
+#include "bitmap_file.h"
 #include "message_boxes.h"
-#include "picture_file.h"
 #include "qt_text.h"
 
 namespace sotsugyo::ui {
@@ -40,11 +40,17 @@ void TForm1::set_caption(Control control, const sjis& text) {
 }
 
 void TForm1::set_enabled(Control control, bool enabled) {
-    if (QPushButton* b = button(control)) b->setEnabled(enabled);
+    QPushButton* b = button(control);
+    if (!b) return;
+    if (!enabled) let_go_of_focus(b);
+    b->setEnabled(enabled);
 }
 
 void TForm1::set_visible(Control control, bool visible) {
-    if (QWidget* w = shown_or_hidden(control)) w->setVisible(visible);
+    QWidget* w = shown_or_hidden(control);
+    if (!w) return;
+    if (!visible) let_go_of_focus(w);
+    w->setVisible(visible);
 }
 
 void TForm1::set_left(Control control, int x) {

@@ -25,6 +25,7 @@ std::optional<sjis> TForm1::failure_of(Handler&& handler) {
 template <typename Handler>
 void TForm1::on_event(Handler&& handler) {
     if (const auto failure = failure_of(handler)) show_error_box(this, *failure);
+    settle_focus();
 }
 
 template <typename Handler>
@@ -34,6 +35,7 @@ void TForm1::on_tick(Handler&& handler) {
             this, [this, message = *failure] { show_error_box(this, message); },
             Qt::QueuedConnection);
     }
+    settle_focus();
 }
 
 // A failing start still leaves the window to be shown.

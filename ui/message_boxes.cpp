@@ -10,6 +10,12 @@
 namespace sotsugyo::ui {
 namespace {
 
+// A box opens centred over a shown window. Boxes of the start come before the window is placed:
+// without a parent, Qt centres them on the screen instead of at the window's unplaced corner.
+QWidget* box_parent(QWidget* window) {
+    return window && window->isVisible() ? window : nullptr;
+}
+
 void prepare(QMessageBox& box, const QString& caption, QMessageBox::Icon icon, const sjis& text) {
     box.setWindowTitle(caption);
     box.setIcon(icon);
@@ -18,7 +24,7 @@ void prepare(QMessageBox& box, const QString& caption, QMessageBox::Icon icon, c
 }
 
 void show_ok(QWidget* parent, QMessageBox::Icon icon, const sjis& text) {
-    QMessageBox box(parent);
+    QMessageBox box(box_parent(parent));
     prepare(box, program_title(), icon, text);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
@@ -37,7 +43,7 @@ void show_message_box(QWidget* parent, const sjis& text) {
 }
 
 bool ask_yes_no_box(QWidget* parent, const sjis& text) {
-    QMessageBox box(parent);
+    QMessageBox box(box_parent(parent));
     prepare(box, QStringLiteral("確認"), QMessageBox::Question, text);
     QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);

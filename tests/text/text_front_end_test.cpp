@@ -1,7 +1,6 @@
 // The text front end's own rules: command lines, options, JSON strings, bitmaps and presses.
 #include <gtest/gtest.h>
 
-#include "bmp_check.h"
 #include "command_line.h"
 #include "frame_json.h"
 #include "game_error.h"
@@ -131,20 +130,6 @@ TEST(JsonString, EscapesAndReplaces) {
     EXPECT_EQ(json_string("a\"b\\c\r\n\t\x01"), R"("a\"b\\c\r\n\t\u0001")");
     EXPECT_EQ(json_string("卒業"), std::string("\"") + "卒業" + "\"");
     EXPECT_EQ(json_string("\xFF"), "\"\xEF\xBF\xBD\"");
-}
-
-TEST(Bitmap, AcceptsBitmapsAndRefusesTheRest) {
-    const std::string good = testing::tiny_bitmap();
-    EXPECT_TRUE(is_valid_bitmap(good));
-    EXPECT_FALSE(is_valid_bitmap(""));
-    EXPECT_FALSE(is_valid_bitmap("not a bitmap at all, just some text"));
-    EXPECT_FALSE(is_valid_bitmap(good.substr(0, good.size() - 4)));  // pixels cut off
-    std::string zero_width = good;
-    zero_width[18] = 0;
-    EXPECT_FALSE(is_valid_bitmap(zero_width));
-    std::string odd_depth = good;
-    odd_depth[28] = 7;
-    EXPECT_FALSE(is_valid_bitmap(odd_depth));
 }
 
 TEST(Session, PressesOfDisabledOrHiddenControlsDoNothing) {

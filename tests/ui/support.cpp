@@ -36,7 +36,8 @@ BoxAnswerer::BoxAnswerer(std::vector<Action> actions) : actions_(std::move(actio
 void BoxAnswerer::look() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible() || seen_.size() >= actions_.size()) return;
-    SeenBox seen{box->windowTitle(), box->text(), box->icon(), box->textFormat(), {}, {}, {}};
+    SeenBox seen{box->windowTitle(),  box->text(), box->icon(), box->textFormat(), {}, {}, {},
+                 box->frameGeometry()};
     for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
     if (box->defaultButton()) seen.default_button = box->defaultButton()->text();
     if (box->escapeButton()) seen.escape_button = box->escapeButton()->text();

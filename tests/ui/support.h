@@ -36,6 +36,7 @@ struct SeenBox {
     QStringList buttons;
     QString default_button;
     QString escape_button;
+    QRect frame;  // where it opened on the screen
 };
 
 // Answers each modal box that opens with the next action, and notes what it showed.
