@@ -19,7 +19,8 @@ void KeyboardTest::holding_space_and_enter_keeps_the_level() {
     folder.write(QStringLiteral("my.dat"), "sotsugyo\r\n3\r\n7\r\n0\r\n1\r\n\r\n\r\n\r\n");
     const auto form = shown_form(folder);
     // A held Enter also answers every box that opens with its default button.
-    BoxAnswerer answerer(std::vector<BoxAnswerer::Action>(1000, BoxAnswerer::press(Qt::Key_Return)));
+    BoxAnswerer answerer(
+        std::vector<BoxAnswerer::Action>(1000, BoxAnswerer::press(Qt::Key_Return)));
 
     constexpr int kPresses = 240;
     int battles_seen = 0;

@@ -1,0 +1,42 @@
+// The usage names the keys a player needs and the place of the save file.
+#include "command_line.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace sotsugyo::app {
+namespace {
+
+std::string program_folder() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string("the folder of this program") : self.parent_path().string();
+}
+
+std::string usage_text() {
+    return "Usage: sotsugyo [Qt options such as -platform NAME]\n"
+           "       sotsugyo --help | --version\n"
+           "The graduation ceremony in a window. sotsugyo-text plays it in a terminal.\n"
+           "\n"
+           "  --help      print this usage and exit\n"
+           "  --version   print the version and exit\n"
+           "\n"
+           "Keys: Tab moves between the buttons, Space or Enter presses the one that has\n"
+           "the focus, Enter in the name box goes on. Closing the window asks, then saves.\n"
+           "\n"
+           "The progress is kept in my.dat in the program folder:\n  " +
+           program_folder() + "\n";
+}
+
+}  // namespace
+
+std::optional<std::string> answer_without_window(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") return usage_text();
+        if (arg == "--version") return "sotsugyo " SOTSUGYO_VERSION "\n";
+    }
+    return std::nullopt;
+}
+
+}  // namespace sotsugyo::app

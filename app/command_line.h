@@ -1,0 +1,13 @@
+// The window program's own options: --help and --version, answered before any window exists.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace sotsugyo::app {
+
+// The text to print and exit with status 0 for --help or --version; nothing when the game should
+// start. Looked at before Qt starts, so that it works without a display.
+std::optional<std::string> answer_without_window(int argc, char** argv);
+
+}  // namespace sotsugyo::app
