@@ -47,21 +47,21 @@ sjis damage_dealt(int32_t d) {
 
 }  // namespace
 
-void Game::kougeki_bClick() {
+void Game::attack() {
     display_.play_click();
     display_.kougeki_anime();
     sjis message;
-    switch (kind_of(state.scene)) {
+    switch (kind_of(state_.scene)) {
         case SceneKind::stand_up:
             message = scold(sj<u8"先生「こらっ、あばれちゃダメだぞ!!」">());
             break;
         case SceneKind::battle: {
-            const int32_t lv = state.lv;
+            const int32_t lv = state_.lv;
             const bool critical = random_(10) == 9;
             const int32_t d = critical ? lv + 10 : random_(2) + 3 + lv / 2;
             const int32_t c = random_(2) + lv;
-            state.point = wrapping_add(state.point, -c);
-            state.teki_hp = wrapping_add(state.teki_hp, -d);
+            state_.point = wrapping_add(state_.point, -c);
+            state_.teki_hp = wrapping_add(state_.teki_hp, -d);
             message = (critical ? sj<u8"ｸﾘﾃｨｶﾙ!">() : sjis()) + damage_dealt(d) + "\r" +
                       counter_attack(c);
             break;
@@ -71,32 +71,32 @@ void Game::kougeki_bClick() {
     display_.set_caption(Control::moji_l, message);
 }
 
-void Game::magic_bClick() {
+void Game::cast_magic() {
     display_.play_click();
     display_.magic_anime();
     sjis message;
-    switch (kind_of(state.scene)) {
+    switch (kind_of(state_.scene)) {
         case SceneKind::stand_up: message = scold(sj<u8"先生「静かにしなさい！」">()); break;
         case SceneKind::battle: {
-            const int32_t lv = state.lv;
+            const int32_t lv = state_.lv;
             switch (random_(lv >= 2 ? 3 : 2)) {
                 case 0: {
                     const int32_t d = random_(2) + 2 + lv / 2;
                     const int32_t c = random_(2) + lv;
-                    state.point = wrapping_add(state.point, -c);
-                    state.teki_hp = wrapping_add(state.teki_hp, -d);
+                    state_.point = wrapping_add(state_.point, -c);
+                    state_.teki_hp = wrapping_add(state_.teki_hp, -d);
                     message = sj<u8"通常魔法で">() + damage_dealt(d) + "\r" + counter_attack(c);
                     break;
                 }
                 case 1: {
                     const int32_t c = random_(2) + lv;
-                    state.point = wrapping_add(state.point, -c);
+                    state_.point = wrapping_add(state_.point, -c);
                     message = sj<u8"魔法の詠唱に失敗した!\r">() + counter_attack_fullwidth(c);
                     break;
                 }
                 default: {
                     const int32_t d = lv + 7;
-                    state.teki_hp = wrapping_add(state.teki_hp, -d);
+                    state_.teki_hp = wrapping_add(state_.teki_hp, -d);
                     message = sj<u8"【">() + omoide(lv) + sj<u8"】の思い出魔法を唱えた!">() +
                               damage_dealt(d);
                     break;
@@ -109,33 +109,33 @@ void Game::magic_bClick() {
     display_.set_caption(Control::moji_l, message);
 }
 
-void Game::kiritu_bClick() {
+void Game::stand_up() {
     display_.play_click();
     display_.kiritu_anime();
     sjis message;
-    const SceneKind kind = kind_of(state.scene);
+    const SceneKind kind = kind_of(state_.scene);
     switch (kind) {
         case SceneKind::stand_up:
-            state.point = wrapping_add(state.point, 5);
+            state_.point = wrapping_add(state_.point, 5);
             message = decimal(5) + sj<u8"ポイント獲得！">();
             break;
         case SceneKind::battle: {
-            const int32_t lv = state.lv;
+            const int32_t lv = state_.lv;
             const int32_t r = random_(lv / 3 + 1);
             if (r == 0) {
                 const int32_t c = random_(2) + lv;
-                state.point = wrapping_add(state.point, -c);
+                state_.point = wrapping_add(state_.point, -c);
                 message = sj<u8"何もおきなかった\r">() + counter_attack_fullwidth(c);
             } else if (r == 1) {
                 const int32_t h = random_(10) + 7;
-                state.point = wrapping_add(state.point, h);
+                state_.point = wrapping_add(state_.point, h);
                 message = sj<u8"【起立の姿勢】を使った!\r">() + decimal(h) + sj<u8"回復した！">();
             } else {
                 // Every draw from 2 up drains, also the ones past 18 that high levels reach.
                 const int32_t e = random_(3) + lv;
                 const int32_t c = random_(2) + lv;
-                state.point = wrapping_add(wrapping_add(state.point, -c), e);
-                state.teki_hp = wrapping_add(state.teki_hp, -e);
+                state_.point = wrapping_add(wrapping_add(state_.point, -c), e);
+                state_.teki_hp = wrapping_add(state_.teki_hp, -e);
                 message = decimal(e) + sj<u8"のダﾒｰジを吸い取った!">() + "\r" + counter_attack(c);
             }
             break;
@@ -151,7 +151,7 @@ void Game::kiritu_bClick() {
 
 sjis Game::scold(const sjis& teacher) {
     const int32_t s = random_(2) + 1;
-    state.point = wrapping_add(state.point, -s);
+    state_.point = wrapping_add(state_.point, -s);
     return teacher + decimal(s) + sj<u8"のダメージ">();
 }
 

@@ -65,9 +65,6 @@ class Display {
 
     // Draws frame 0, 1 or 2 of the snow into `cg3`.
     virtual void draw_snow(uint8_t frame) = 0;
-
-    // The folder that holds the program and every file it uses.
-    virtual std::filesystem::path program_folder() = 0;
 };
 
 }  // namespace sotsugyo

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <utility>
 
 #include "display.h"
 #include "random.h"
@@ -9,36 +11,44 @@
 
 namespace sotsugyo {
 
+namespace testing {
+struct GameFixture;
+}
+
 class Game {
   public:
-    explicit Game(Display& display) : display_(display) {}
+    // `program_folder` holds my.dat and the pictures of cg/ for the whole run.
+    Game(Display& display, std::filesystem::path program_folder)
+        : display_(display), folder_(std::move(program_folder)) {}
 
     // Start and end of a run, and the two resets.
-    void FormCreate(uint32_t seed);
-    void FormClose();
-    void Button1Click();
-    void Button2Click();
+    void start(uint32_t seed);
+    void close();
+    void reset_level();
+    void full_reset();
 
     // The ceremony script.
-    void next_bClick();
-    void edit_lKeyDown(uint16_t key);
+    void proceed();
+    void name_box_key_down(uint16_t key);
 
     // The battle commands.
-    void kougeki_bClick();
-    void magic_bClick();
-    void kiritu_bClick();
+    void attack();
+    void cast_magic();
+    void stand_up();
 
     // The periodic rule check (every 50 ms) and the snow (every 300 ms).
-    void Timer1Timer();
-    void Timer2Timer();
+    void status_tick();
+    void snow_tick();
 
     // The name line of the certificate.
     sjis certificate_name_line() const;
 
-    RunState state;
-    tmy my;
+    const RunState& state() const { return state_; }
+    const SavedRecord& saved() const { return saved_; }
 
   private:
+    friend struct testing::GameFixture;  // tests set up a state directly
+
     void load_my();
     void save_my();
     void advance();
@@ -48,7 +58,10 @@ class Game {
     sjis scold(const sjis& teacher);
 
     Display& display_;
+    const std::filesystem::path folder_;
     Random random_;
+    RunState state_;
+    SavedRecord saved_;
 };
 
 }  // namespace sotsugyo

@@ -93,7 +93,7 @@ class LineReader {
 
 }  // namespace
 
-void read_my(std::string_view data, tmy& record) {
+void read_my(std::string_view data, SavedRecord& record) {
     LineReader reader(data);
     record.head = reader.text_line();
     record.play_count = reader.number_line();
@@ -105,7 +105,7 @@ void read_my(std::string_view data, tmy& record) {
     record.last_boy_name = reader.text_line();
 }
 
-sjis write_my(const tmy& record) {
+sjis write_my(const SavedRecord& record) {
     sjis out;
     for (const sjis& line :
          {record.head, decimal(record.play_count), decimal(record.save_lv), decimal(record.clear),

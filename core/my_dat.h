@@ -13,9 +13,9 @@ inline constexpr std::size_t kMaxSaveBytes = 1024 * 1024;
 
 // Reads the fields in file order into `record`; throws GameError on a number
 // line that holds no number, leaving the fields read before it as read.
-void read_my(std::string_view data, tmy& record);
+void read_my(std::string_view data, SavedRecord& record);
 
 // The eight CR LF lines of the record.
-sjis write_my(const tmy& record);
+sjis write_my(const SavedRecord& record);
 
 }  // namespace sotsugyo

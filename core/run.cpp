@@ -26,67 +26,67 @@ const sjis* milestone_text(int32_t play_count) {
 
 }  // namespace
 
-void Game::FormCreate(uint32_t seed) {
+void Game::start(uint32_t seed) {
     display_.open_click();
     random_.seed(seed);
-    my.play_count = 0;
-    state.lv = 1;
-    state.scene = 0;
+    saved_.play_count = 0;
+    state_.lv = 1;
+    state_.scene = 0;
     load_my();
-    my.play_count = wrapping_add(my.play_count, 1);
-    state.teki_hp = 1;
-    state.point = 1;
-    if (const sjis* text = milestone_text(my.play_count)) display_.show_message(*text);
-    const std::filesystem::path folder = display_.program_folder();
+    saved_.play_count = wrapping_add(saved_.play_count, 1);
+    state_.teki_hp = 1;
+    state_.point = 1;
+    if (const sjis* text = milestone_text(saved_.play_count)) display_.show_message(*text);
+    const std::filesystem::path folder = folder_;
     display_.load_picture(Control::cg, folder / "cg" / "bak2.bmp");
     display_.load_picture(Control::cg2, folder / "cg" / "bak.bmp");
     display_.set_visible(Control::cg2, false);
 }
 
-void Game::FormClose() {
+void Game::close() {
     if (display_.ask_yes_no(sj<u8"卒業式すき？">()))
         display_.show_message(sj<u8"だよね">());
     else
         display_.show_message(sj<u8"きっと好きになるよ！">());
-    my.last_my_name = state.my_name;
-    my.last_girl_name = state.girl_name;
-    my.last_boy_name = state.boy_name;
+    saved_.last_my_name = state_.my_name;
+    saved_.last_girl_name = state_.girl_name;
+    saved_.last_boy_name = state_.boy_name;
     save_my();
 }
 
-void Game::Button1Click() {
+void Game::reset_level() {
     display_.play_click();
     if (display_.ask_yes_no(sj<u8"レベルが1に戻りますがいいですが？">())) {
         display_.play_click();
-        state.lv = 1;
+        state_.lv = 1;
     }
 }
 
-void Game::Button2Click() {
-    state.lv = 1;
-    state.my_name.clear();
-    state.girl_name.clear();
-    state.boy_name.clear();
-    my.last_my_name.clear();
-    my.last_girl_name.clear();
-    my.last_boy_name.clear();
-    my.play_count = 0;
-    my.clear = 0;
-    my.kaisu = 1;
+void Game::full_reset() {
+    state_.lv = 1;
+    state_.my_name.clear();
+    state_.girl_name.clear();
+    state_.boy_name.clear();
+    saved_.last_my_name.clear();
+    saved_.last_girl_name.clear();
+    saved_.last_boy_name.clear();
+    saved_.play_count = 0;
+    saved_.clear = 0;
+    saved_.kaisu = 1;
 }
 
 sjis Game::certificate_name_line() const {
-    return sj<u8"３年１組 ">() + state.my_name;
+    return sj<u8"３年１組 ">() + state_.my_name;
 }
 
 void Game::load_my() {
-    read_my(read_whole_file(display_.program_folder() / kSaveFile, kMaxSaveBytes), my);
-    state.lv = static_cast<uint8_t>(my.save_lv);
+    read_my(read_whole_file(folder_ / kSaveFile, kMaxSaveBytes), saved_);
+    state_.lv = static_cast<uint8_t>(saved_.save_lv);
 }
 
 void Game::save_my() {
-    my.save_lv = state.lv;
-    replace_file(display_.program_folder() / kSaveFile, write_my(my));
+    saved_.save_lv = state_.lv;
+    replace_file(folder_ / kSaveFile, write_my(saved_));
 }
 
 }  // namespace sotsugyo

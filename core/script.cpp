@@ -24,17 +24,17 @@ enum class EndMode { proceed, command };
 
 }  // namespace
 
-void Game::next_bClick() {
+void Game::proceed() {
     advance();
 }
 
-void Game::edit_lKeyDown(uint16_t key) {
+void Game::name_box_key_down(uint16_t key) {
     constexpr uint16_t kEnter = 13;
     if (key == kEnter) advance();
 }
 
 void Game::advance() {
-    ++state.scene;
+    ++state_.scene;
     display_.play_click();
     next_scene();
 }
@@ -51,7 +51,7 @@ void Game::next_scene() {
     std::exception_ptr picture_failure;
     const auto load_picture = [&](Control slot, const char* file) {
         try {
-            display_.load_picture(slot, display_.program_folder() / "cg" / file);
+            display_.load_picture(slot, folder_ / "cg" / file);
         } catch (const GameError&) {
             if (!picture_failure) picture_failure = std::current_exception();
         }
@@ -67,26 +67,26 @@ void Game::next_scene() {
         if (name.empty()) name = last;
         if (name.empty()) name = fallback;
     };
-    const auto choose_guest = [&] { state.guest_name = *raihin()[random_(11)]; };
+    const auto choose_guest = [&] { state_.guest_name = *raihin()[random_(11)]; };
     const auto set_up_enemy = [&](int32_t hp) {
-        state.teki_hp = hp;
-        state.teki_max = hp;
+        state_.teki_hp = hp;
+        state_.teki_max = hp;
         end_mode = EndMode::command;
     };
     const auto award_points = [&](int32_t range, int32_t base) {
-        const int32_t n = random_(range) + base + state.lv;
-        state.point = wrapping_add(state.point, n);
+        const int32_t n = random_(range) + base + state_.lv;
+        state_.point = wrapping_add(state_.point, n);
         return decimal(n);
     };
     const auto points_message = [&](int32_t range, int32_t base) {
-        return state.my_name + sj<u8"は卒業ポイントを">() + award_points(range, base) +
+        return state_.my_name + sj<u8"は卒業ポイントを">() + award_points(range, base) +
                sj<u8"ゲットした！">();
     };
     const auto opening_words = [&] {
-        return sj<u8"只今より第">() + decimal(my.kaisu) + sj<u8"回卒業式を始めます">();
+        return sj<u8"只今より第">() + decimal(saved_.kaisu) + sj<u8"回卒業式を始めます">();
     };
     const auto level_up_with_memory = [&] {
-        ++state.lv;
+        ++state_.lv;
         return sj<u8"魔法lvが上がった!\r【思い出】をまた1つ手に入れた!">();
     };
     const auto battle_start = [&](const sjis& enemy) {
@@ -98,36 +98,36 @@ void Game::next_scene() {
         return text;
     };
 
-    switch (state.scene) {
+    switch (state_.scene) {
         case 0: message = sj<u8"ゲームスタート">(); break;
         case 1:
             show_name_box();
             message = sj<u8"まず貴方の本名を入力してね">();
             break;
         case 2:
-            take_name(state.my_name, my.last_my_name, sj<u8"高梨美空">());
+            take_name(state_.my_name, saved_.last_my_name, sj<u8"高梨美空">());
             show_name_box();
             message = sj<u8"次に好きな女性の名前を入力してね">();
             break;
         case 3:
-            take_name(state.girl_name, my.last_girl_name, sj<u8"水瀬琴音">());
+            take_name(state_.girl_name, saved_.last_girl_name, sj<u8"水瀬琴音">());
             show_name_box();
             message = sj<u8"次に好きな男性の名前を入力してね">();
             break;
         case 4: message = award_points(15, 30) + sj<u8"の卒業ｐを獲得したよ！">(); break;
         case 5:
-            take_name(state.boy_name, my.last_boy_name, sj<u8"朝倉拓真">());
+            take_name(state_.boy_name, saved_.last_boy_name, sj<u8"朝倉拓真">());
             load_picture(Control::cg, "bak.bmp");
             message = stand_up(opening_words() + sj<u8"。一堂起立！">());
             break;
         case 6: message = sj<u8"でわ、まず最初に校長先生からのお言葉です">(); break;
         case 7:
-            set_up_enemy(state.lv + 40);
+            set_up_enemy(state_.lv + 40);
             message = sj<u8"BATTLE START\r【校長先生】を倒せ！">();
             break;
         case 8: message = points_message(10, 25); break;
         case 9:
-            ++state.lv;
+            ++state_.lv;
             message = sj<u8"魔法lvが上がった！">();
             break;
         case 10:
@@ -139,38 +139,38 @@ void Game::next_scene() {
             message = sj<u8"それでは次に、来賓の方々からの祝辞を頂きます。">();
             break;
         case 13:
-            set_up_enemy(state.lv + 50);
-            message = battle_start(state.guest_name);
+            set_up_enemy(state_.lv + 50);
+            message = battle_start(state_.guest_name);
             break;
         case 14: message = points_message(10, 30); break;
         case 15: message = level_up_with_memory(); break;
         case 16:
-            message = stand_up(state.guest_name + sj<u8"様ありがとうございました。一堂起立！">());
+            message = stand_up(state_.guest_name + sj<u8"様ありがとうございました。一堂起立！">());
             choose_guest();
             break;
         case 17:
             message =
-                sj<u8"つづきまして、">() + state.guest_name + sj<u8"様からの祝辞を頂きます。">();
+                sj<u8"つづきまして、">() + state_.guest_name + sj<u8"様からの祝辞を頂きます。">();
             break;
         case 18:
-            set_up_enemy(state.lv + 60);
-            message = battle_start(state.guest_name);
+            set_up_enemy(state_.lv + 60);
+            message = battle_start(state_.guest_name);
             break;
         case 19: message = points_message(10, 35); break;
         case 20: message = level_up_with_memory(); break;
         case 21: message = sj<u8"起立lvが上がった!\r【起立の姿勢】がよくなった!">(); break;
         case 22:
-            message = stand_up(state.guest_name + sj<u8"様ありがとうございました。一堂起立!">());
+            message = stand_up(state_.guest_name + sj<u8"様ありがとうございました。一堂起立!">());
             break;
         case 23: message = sj<u8"卒業証書授与！">(); break;
         case 24: message = sj<u8"名前を呼ばれた人は、返事をして前へ出てきて下さい">(); break;
-        case 25: message = call_forward(state.boy_name); break;
+        case 25: message = call_forward(state_.boy_name); break;
         case 26: display_.dipura_anime(); break;
-        case 27: message = call_forward(state.girl_name); break;
+        case 27: message = call_forward(state_.girl_name); break;
         case 28: display_.dipura_anime(); break;
         case 29:
             display_.set_caption(Control::next_b, sj<u8"前へ行く">());
-            message = call_forward(state.my_name);
+            message = call_forward(state_.my_name);
             break;
         case 30: display_.dipura_anime(); break;
         case 31:
@@ -201,14 +201,14 @@ void Game::next_scene() {
             break;
         case 39:
             display_.play_music("1.mid");
-            message = state.girl_name + sj<u8"｢思えば、私たちがこの学校を訪れた３年前｣">();
+            message = state_.girl_name + sj<u8"｢思えば、私たちがこの学校を訪れた３年前｣">();
             break;
         case 40: message = sj<u8"私たちは、多くの不安と期待を胸に抱えていました">(); break;
         case 41: message = sj<u8"そうして始まった高校生活において、">(); break;
         case 42: message = sj<u8"私たちはいろいろな事を学びました">(); break;
         case 43: message = sj<u8"毎朝、眠い目をこすりながら通学し">(); break;
         case 44:
-            state.yuki_on = true;
+            state_.yuki_on = true;
             message = sj<u8"先生方との楽しい談話、友達との昼休み、好きな人との恋。">();
             break;
         case 45:
@@ -221,27 +221,27 @@ void Game::next_scene() {
             message = sj<u8"本当にありがとうございました。">();
             break;
         case 49: message = sj<u8"私達はこれから新しい人生を歩む一歩を踏み出します。">(); break;
-        case 50: message = sj<u8"３年１組、">() + state.girl_name + sj<u8"。">(); break;
+        case 50: message = sj<u8"３年１組、">() + state_.girl_name + sj<u8"。">(); break;
         case 51:
             display_.set_visible(Control::cg2, false);
             message = sj<u8"卒業生、退場">();
             break;
         case 52:
-            my.clear = 100;
+            saved_.clear = 100;
             display_.set_visible(Control::cg2, true);
             load_picture(Control::cg2, "bak3.bmp");
             message = sj<u8"クリア！！">();
             break;
         case 53:
-            my.kaisu = wrapping_add(my.kaisu, 1);
+            saved_.kaisu = wrapping_add(saved_.kaisu, 1);
             message = sj<u8"【過去】を1取得した!">();
             break;
         case 54:
-            message = sj<u8"あなたの卒業指数は">() + decimal(random_(10) + 6 * state.lv) +
+            message = sj<u8"あなたの卒業指数は">() + decimal(random_(10) + 6 * state_.lv) +
                       sj<u8"/100でした。">();
             break;
         case 55:
-            state.yuki_on = false;
+            state_.yuki_on = false;
             display_.set_visible(Control::cg3, false);  // the snow ends with the ceremony
             display_.set_visible(Control::cg2, false);
             display_.set_caption(Control::next_b, sj<u8"再プレイ">());
@@ -254,12 +254,12 @@ void Game::next_scene() {
         case 56:
             load_picture(Control::cg, "bak.bmp");
             display_.set_caption(Control::next_b, sj<u8"すすむ">());
-            state.scene = 6;
+            state_.scene = 6;
             message = opening_words();
             break;
         case 100:
-            state.scene = 6;
-            state.point = random_(20) + 35;
+            state_.scene = 6;
+            state_.point = random_(20) + 35;
             message = opening_words();
             break;
         default: break;

@@ -22,8 +22,8 @@ struct RunState {
     bool yuki_on = false;
 };
 
-// The progress that outlives a run, in the order of the lines of my.dat.
-struct tmy {
+// The progress that outlives a run (the record `tmy` of my.dat), in the order of its lines.
+struct SavedRecord {
     sjis head;
     int32_t play_count = 0;
     int32_t save_lv = 0;

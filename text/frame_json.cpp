@@ -92,7 +92,7 @@ void write_state(std::string& out, const RunState& s) {
     o.sjis_text("guest_name", s.guest_name);
 }
 
-void write_saved(std::string& out, const tmy& my) {
+void write_saved(std::string& out, const SavedRecord& my) {
     ObjectWriter o(out);
     o.sjis_text("head", my.head);
     o.number("play_count", my.play_count);
@@ -190,8 +190,8 @@ std::string frame_json(const Game& game, const TextDisplay& display) {
             write_event(events, event);
         }
         events += ']';
-        write_state(frame.key("state"), game.state);
-        write_saved(frame.key("saved"), game.my);
+        write_state(frame.key("state"), game.state());
+        write_saved(frame.key("saved"), game.saved());
         write_controls(frame.key("controls"), display.controls());
     }
     return out;

@@ -8,7 +8,7 @@
 namespace sotsugyo {
 
 Session::Session(std::filesystem::path folder, std::function<bool(const sjis&)> answer)
-    : display(std::move(folder), std::move(answer)), game(display) {}
+    : display(folder, std::move(answer)), game(display, folder) {}
 
 template <typename Handler>
 bool Session::guarded(Handler handler) {
@@ -24,7 +24,7 @@ bool Session::guarded(Handler handler) {
 }
 
 void Session::start(uint32_t seed) {
-    guarded([&] { game.FormCreate(seed); });
+    guarded([&] { game.start(seed); });
 }
 
 bool Session::perform(const CommandLine& command, std::string_view line) {
@@ -35,27 +35,27 @@ bool Session::perform(const CommandLine& command, std::string_view line) {
     };
     switch (command.verb) {
         case Verb::next:
-            if (c.next_b.enabled) guarded([&] { game.next_bClick(); });
+            if (c.next_b.enabled) guarded([&] { game.proceed(); });
             return false;
         case Verb::enter:
         case Verb::key:
             if (c.edit_l_visible)
-                guarded([&] { game.edit_lKeyDown(static_cast<uint16_t>(command.number)); });
+                guarded([&] { game.name_box_key_down(static_cast<uint16_t>(command.number)); });
             return false;
         case Verb::type:
             if (c.edit_l_visible) display.type_text(command.text);
             return false;
         case Verb::attack:
-            if (c.kougeki_b.enabled) guarded([&] { game.kougeki_bClick(); });
+            if (c.kougeki_b.enabled) guarded([&] { game.attack(); });
             return false;
         case Verb::magic:
-            if (c.magic_b.enabled) guarded([&] { game.magic_bClick(); });
+            if (c.magic_b.enabled) guarded([&] { game.cast_magic(); });
             return false;
         case Verb::stand:
-            if (c.kiritu_b.enabled) guarded([&] { game.kiritu_bClick(); });
+            if (c.kiritu_b.enabled) guarded([&] { game.stand_up(); });
             return false;
-        case Verb::level_reset: guarded([&] { game.Button1Click(); }); return false;
-        case Verb::full_reset: guarded([&] { game.Button2Click(); }); return false;
+        case Verb::level_reset: guarded([&] { game.reset_level(); }); return false;
+        case Verb::full_reset: guarded([&] { game.full_reset(); }); return false;
         case Verb::certificate:
             if (c.hatena_b_enabled) {
                 display.record(Event::Kind::certificate, to_utf8(game.certificate_name_line()));
@@ -66,9 +66,9 @@ bool Session::perform(const CommandLine& command, std::string_view line) {
             display.record(Event::Kind::about);
             display.play_click();
             return false;
-        case Verb::tick: repeat(&Game::Timer1Timer); return false;
-        case Verb::snow: repeat(&Game::Timer2Timer); return false;
-        case Verb::close: return guarded([&] { game.FormClose(); });
+        case Verb::tick: repeat(&Game::status_tick); return false;
+        case Verb::snow: repeat(&Game::snow_tick); return false;
+        case Verb::close: return guarded([&] { game.close(); });
         case Verb::unknown: display.record(Event::Kind::unknown, std::string(line)); return false;
     }
     return false;

@@ -67,7 +67,6 @@ class TextDisplay : public Display {
     void magic_anime() override { anime("magic"); }
     void dipura_anime() override { anime("dipura"); }
     void draw_snow(uint8_t) override {}
-    std::filesystem::path program_folder() override { return folder_; }
 
     // Typing into the name box: a character is refused when it has no code
     // page 932 form or would take the text over 12 bytes.

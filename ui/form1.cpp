@@ -52,7 +52,7 @@ QTimer* make_timer(QObject* parent, const char* name, int milliseconds) {
 }  // namespace
 
 TForm1::TForm1(std::filesystem::path program_folder, uint32_t seed)
-    : folder_(std::move(program_folder)), game_(*this) {
+    : game_(*this, std::move(program_folder)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ぽるてぃか             byﾓﾙﾃｨｰﾅ"));
     setWindowIcon(program_icon());

@@ -21,7 +21,7 @@ namespace sotsugyo::ui {
 class TForm1 : public QWidget, public Display {
     Q_OBJECT
   public:
-    // Builds the controls, starts both timers and runs the game's start (FormCreate) with `seed`.
+    // Builds the controls, starts both timers and runs the game's start (start) with `seed`.
     TForm1(std::filesystem::path program_folder, uint32_t seed);
 
     Game& game() { return game_; }
@@ -46,7 +46,6 @@ class TForm1 : public QWidget, public Display {
     void magic_anime() override;
     void dipura_anime() override;
     void draw_snow(uint8_t frame) override;
-    std::filesystem::path program_folder() override { return folder_; }
 
   protected:
     // Closing asks, saves, and is abandoned when the save fails.
@@ -94,7 +93,6 @@ class TForm1 : public QWidget, public Display {
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
 
-    std::filesystem::path folder_;
     Game game_;
 };
 

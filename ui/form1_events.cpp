@@ -40,33 +40,30 @@ void TForm1::on_tick(Handler&& handler) {
 
 // A failing start still leaves the window to be shown.
 void TForm1::start(uint32_t seed) {
-    on_event([&] { game_.FormCreate(seed); });
+    on_event([&] { game_.start(seed); });
 }
 
 void TForm1::route_events() {
-    connect(Timer1, &QTimer::timeout, this, [this] { on_tick([&] { game_.Timer1Timer(); }); });
-    connect(Timer2, &QTimer::timeout, this, [this] { on_tick([&] { game_.Timer2Timer(); }); });
-    connect(next_b, &QPushButton::clicked, this,
-            [this] { on_event([&] { game_.next_bClick(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] { on_tick([&] { game_.status_tick(); }); });
+    connect(Timer2, &QTimer::timeout, this, [this] { on_tick([&] { game_.snow_tick(); }); });
+    connect(next_b, &QPushButton::clicked, this, [this] { on_event([&] { game_.proceed(); }); });
     connect(edit_l, &NameEntry::keyDown, this,
-            [this](uint16_t key) { on_event([&] { game_.edit_lKeyDown(key); }); });
-    connect(kougeki_b, &QPushButton::clicked, this,
-            [this] { on_event([&] { game_.kougeki_bClick(); }); });
+            [this](uint16_t key) { on_event([&] { game_.name_box_key_down(key); }); });
+    connect(kougeki_b, &QPushButton::clicked, this, [this] { on_event([&] { game_.attack(); }); });
     connect(magic_b, &QPushButton::clicked, this,
-            [this] { on_event([&] { game_.magic_bClick(); }); });
-    connect(kiritu_b, &QPushButton::clicked, this,
-            [this] { on_event([&] { game_.kiritu_bClick(); }); });
+            [this] { on_event([&] { game_.cast_magic(); }); });
+    connect(kiritu_b, &QPushButton::clicked, this, [this] { on_event([&] { game_.stand_up(); }); });
     connect(Button1, &QPushButton::clicked, this,
-            [this] { on_event([&] { game_.Button1Click(); }); });
+            [this] { on_event([&] { game_.reset_level(); }); });
     connect(Button2, &QPushButton::clicked, this,
-            [this] { on_event([&] { game_.Button2Click(); }); });
+            [this] { on_event([&] { game_.full_reset(); }); });
     // The certificate and About windows come later; their buttons already click.
     connect(hatena_b, &QPushButton::clicked, this, [this] { on_event([&] { play_click(); }); });
     connect(Button4, &QPushButton::clicked, this, [this] { on_event([&] { play_click(); }); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (const auto failure = failure_of([&] { game_.FormClose(); })) {
+    if (const auto failure = failure_of([&] { game_.close(); })) {
         show_error_box(this, *failure);
         event->ignore();
         return;

@@ -13,9 +13,9 @@ enum class Command { attack, magic, stand };
 
 void press(Game& game, Command command) {
     switch (command) {
-        case Command::attack: game.kougeki_bClick(); break;
-        case Command::magic: game.magic_bClick(); break;
-        case Command::stand: game.kiritu_bClick(); break;
+        case Command::attack: game.attack(); break;
+        case Command::magic: game.cast_magic(); break;
+        case Command::stand: game.stand_up(); break;
     }
 }
 
@@ -40,10 +40,10 @@ void open_commands(Harness& h) {
 Harness& in_battle(Harness& h, uint32_t seed, int lv) {
     h.start(seed);
     open_commands(h);
-    h.game.state.scene = 7;
-    h.game.state.lv = static_cast<uint8_t>(lv);
-    h.game.state.point = 1000;
-    h.game.state.teki_hp = h.game.state.teki_max = 1000;
+    h.state().scene = 7;
+    h.state().lv = static_cast<uint8_t>(lv);
+    h.state().point = 1000;
+    h.state().teki_hp = h.state().teki_max = 1000;
     h.display.clear_events();
     return h;
 }
@@ -69,8 +69,8 @@ TEST_P(Battle, OutcomeFollowsTheDraws) {
     in_battle(h, c.seed, c.lv);
     press(h.game, c.command);
     EXPECT_EQ(to_utf8(h.display.controls().moji_l), c.message);
-    EXPECT_EQ(h.game.state.point, 1000 + c.point_change);
-    EXPECT_EQ(h.game.state.teki_hp, 1000 + c.teki_hp_change);
+    EXPECT_EQ(h.state().point, 1000 + c.point_change);
+    EXPECT_EQ(h.state().teki_hp, 1000 + c.teki_hp_change);
     ASSERT_EQ(testing::kinds(h.display.events()), (std::vector{Kind::click, Kind::anime}));
     EXPECT_EQ(h.display.events()[1].text, anime_of(c.command));
     const Controls& b = h.display.controls();
@@ -154,9 +154,9 @@ TEST(Battle, DamageAndCounterAttackStayInTheirRanges) {
         for (uint32_t seed = 0; seed < 200; ++seed) {
             Harness h;
             in_battle(h, seed, lv);
-            h.game.kougeki_bClick();
-            const int counter = 1000 - h.game.state.point;
-            const int damage = 1000 - h.game.state.teki_hp;
+            h.game.attack();
+            const int counter = 1000 - h.state().point;
+            const int damage = 1000 - h.state().teki_hp;
             EXPECT_TRUE(counter == lv || counter == lv + 1) << lv << " " << seed;
             EXPECT_TRUE(damage == 3 + lv / 2 || damage == 4 + lv / 2 || damage == lv + 10)
                 << lv << " " << seed;
@@ -168,11 +168,11 @@ TEST(StandUpScene, StandingEarnsFiveAndEndsTheScene) {
     for (const int scene : {5, 11, 16, 22, 35}) {
         Harness h;
         h.start(3);
-        h.game.state.scene = static_cast<uint8_t>(scene);
-        h.game.state.point = 10;
+        h.state().scene = static_cast<uint8_t>(scene);
+        h.state().point = 10;
         open_commands(h);
-        h.game.kiritu_bClick();
-        EXPECT_EQ(h.game.state.point, 15);
+        h.game.stand_up();
+        EXPECT_EQ(h.state().point, 15);
         EXPECT_EQ(to_utf8(h.display.controls().moji_l), "5ポイント獲得！");
         const Controls& c = h.display.controls();
         EXPECT_TRUE(c.next_b.enabled);
@@ -195,12 +195,12 @@ TEST(StandUpScene, AttackAndMagicAreScolded) {
     for (const auto& c : cases) {
         Harness h;
         h.start(c.seed);
-        h.game.state.scene = 11;
-        h.game.state.point = 1;
+        h.state().scene = 11;
+        h.state().point = 1;
         open_commands(h);
         press(h.game, c.command);
         EXPECT_EQ(to_utf8(h.display.controls().moji_l), c.message);
-        EXPECT_EQ(h.game.state.point, 1 - c.cost);  // may reach 0 or below: the tick sees to it
+        EXPECT_EQ(h.state().point, 1 - c.cost);  // may reach 0 or below: the tick sees to it
         EXPECT_TRUE(h.display.controls().kougeki_b.enabled);
         EXPECT_FALSE(h.display.controls().next_b.enabled);
     }
@@ -210,19 +210,19 @@ TEST(OtherScenes, CommandsOnlyClickAnimateAndEmptyTheMessage) {
     for (const Command command : {Command::attack, Command::magic, Command::stand}) {
         Harness h;
         h.start(9);
-        h.game.state.scene = 8;
-        h.game.state.point = 50;
+        h.state().scene = 8;
+        h.state().point = 50;
         h.display.set_caption(Control::moji_l, "before");
         press(h.game, command);
         EXPECT_EQ(h.display.controls().moji_l, "");
-        EXPECT_EQ(h.game.state.point, 50);
+        EXPECT_EQ(h.state().point, 50);
         EXPECT_EQ(testing::kinds(h.display.events()), (std::vector{Kind::click, Kind::anime}));
         // No draw was made: the next draw is the generator's first.
         Random probe;
         probe.seed(9);
-        h.game.state.scene = 99;
-        h.game.next_bClick();  // the restart draws Random(20)
-        EXPECT_EQ(h.game.state.point, probe(20) + 35);
+        h.state().scene = 99;
+        h.game.proceed();  // the restart draws Random(20)
+        EXPECT_EQ(h.state().point, probe(20) + 35);
     }
 }
 
@@ -230,7 +230,7 @@ TEST(Animations, EndWithTheOverlayHidden) {
     Harness h;
     in_battle(h, 0, 1);
     h.display.set_visible(Control::cg2, true);
-    h.game.kiritu_bClick();
+    h.game.stand_up();
     EXPECT_FALSE(h.display.controls().cg2_visible);
 }
 

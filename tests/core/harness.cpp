@@ -61,10 +61,10 @@ Harness::Harness(const std::optional<std::string>& save)
                   answers.pop_front();
                   return yes;
               }),
-      game(display) {}
+      game(display, folder.path()) {}
 
 void Harness::start(uint32_t seed) {
-    game.FormCreate(seed);
+    game.start(seed);
 }
 
 namespace {
@@ -72,22 +72,22 @@ namespace {
 void leave_scene(Harness& h) {
     const Controls& c = h.display.controls();
     if (c.next_b.enabled) {
-        h.game.next_bClick();
-    } else if (h.game.state.teki_max != 0) {
-        h.game.state.teki_hp = 0;
-        h.game.Timer1Timer();
-        h.game.next_bClick();
+        h.game.proceed();
+    } else if (h.state().teki_max != 0) {
+        h.state().teki_hp = 0;
+        h.game.status_tick();
+        h.game.proceed();
     } else {
-        h.game.kiritu_bClick();
-        h.game.next_bClick();
+        h.game.stand_up();
+        h.game.proceed();
     }
 }
 
 }  // namespace
 
 void walk_to(Harness& h, int scene) {
-    for (int guard = 0; h.game.state.scene != scene && guard < 300; ++guard) leave_scene(h);
-    ASSERT_EQ(h.game.state.scene, scene);
+    for (int guard = 0; h.state().scene != scene && guard < 300; ++guard) leave_scene(h);
+    ASSERT_EQ(h.state().scene, scene);
 }
 
 std::vector<Event::Kind> kinds(const std::vector<Event>& events) {

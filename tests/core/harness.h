@@ -34,12 +34,21 @@ class ProgramFolder {
     std::filesystem::path path_;
 };
 
+// Reaches into a game to set up the state a test starts from.
+struct GameFixture {
+    static RunState& state(Game& game) { return game.state_; }
+    static SavedRecord& saved(Game& game) { return game.saved_; }
+};
+
 class Harness {
   public:
     explicit Harness(const std::optional<std::string>& save = kFreshSave);
 
     // Starts the run; the events of the start stay recorded.
     void start(uint32_t seed = 1);
+
+    RunState& state() { return GameFixture::state(game); }
+    SavedRecord& saved() { return GameFixture::saved(game); }
 
     ProgramFolder folder;
     std::deque<bool> answers;  // popped by each yes/no box; none left answers no

@@ -10,7 +10,7 @@ namespace {
 struct ReadCase {
     const char* name;
     std::string data;
-    tmy expected;
+    SavedRecord expected;
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) {
@@ -20,9 +20,9 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
 class ReadMy : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadMy, ReadsEveryField) {
-    tmy record;
+    SavedRecord record;
     read_my(GetParam().data, record);
-    const tmy& e = GetParam().expected;
+    const SavedRecord& e = GetParam().expected;
     EXPECT_EQ(record.head, e.head);
     EXPECT_EQ(record.play_count, e.play_count);
     EXPECT_EQ(record.save_lv, e.save_lv);
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReadMy, RefusesWhatIsNoNumber) {
     for (const char* bad : {"12abc", "+", "-", "$", "-$10", "$100000000", "2147483648",
                             "-2147483649", "1.5", "0x10", "++1", "$G"}) {
-        tmy record;
+        SavedRecord record;
         const std::string data = std::string("h\r\n4\r\n") + bad + "\r\n9\r\n9\r\nme\r\n";
         try {
             read_my(data, record);
@@ -94,20 +94,20 @@ TEST(ReadMy, RefusesWhatIsNoNumber) {
 }
 
 TEST(ReadMy, NumberIsAtMostThirtyTwoBytes) {
-    tmy record;
+    SavedRecord record;
     read_my("h\r\n" + std::string(31, '0') + "7" + "9\r\n5\r\n", record);
     EXPECT_EQ(record.play_count, 7);  // the 33rd byte is part of the rest of the line
     EXPECT_EQ(record.save_lv, 5);
 }
 
 TEST(WriteMy, WritesEightCrLfLines) {
-    const tmy record{"\x82\xA0 head", -3, 255, 100, 12, "me", "", "\xB1"};
+    const SavedRecord record{"\x82\xA0 head", -3, 255, 100, 12, "me", "", "\xB1"};
     EXPECT_EQ(write_my(record), "\x82\xA0 head\r\n-3\r\n255\r\n100\r\n12\r\nme\r\n\r\n\xB1\r\n");
 }
 
 TEST(WriteMy, ReadsBackWhatItWrote) {
-    const tmy record{"h", INT32_MIN, 0, 100, INT32_MAX, "a b", " ", "c"};
-    tmy back;
+    const SavedRecord record{"h", INT32_MIN, 0, 100, INT32_MAX, "a b", " ", "c"};
+    SavedRecord back;
     read_my(write_my(record), back);
     EXPECT_EQ(write_my(back), write_my(record));
 }

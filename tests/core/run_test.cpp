@@ -36,18 +36,18 @@ sjis start_error(Harness& h) {
     return "no error";
 }
 
-TEST(FormCreate, StartsARun) {
+TEST(Start, StartsARun) {
     Harness h(save_with(6, 9, 100, 4));
     h.start();
-    const RunState& s = h.game.state;
+    const RunState& s = h.state();
     EXPECT_EQ(s.scene, 0);
     EXPECT_EQ(s.point, 1);
     EXPECT_EQ(s.teki_hp, 1);
     EXPECT_EQ(s.teki_max, 0);
     EXPECT_EQ(s.lv, 9);
-    EXPECT_EQ(h.game.my.play_count, 7);
-    EXPECT_EQ(h.game.my.clear, 100);
-    EXPECT_EQ(h.game.my.last_girl_name, "she");
+    EXPECT_EQ(h.saved().play_count, 7);
+    EXPECT_EQ(h.saved().clear, 100);
+    EXPECT_EQ(h.saved().last_girl_name, "she");
     EXPECT_EQ(s.my_name, "");
     EXPECT_EQ(h.display.controls().cg_picture, "cg/bak2.bmp");
     EXPECT_EQ(h.display.controls().cg2_picture, "cg/bak.bmp");
@@ -55,7 +55,7 @@ TEST(FormCreate, StartsARun) {
     EXPECT_TRUE(h.display.events().empty());
 }
 
-TEST(FormCreate, ShowsTheMilestoneOfThisStart) {
+TEST(Start, ShowsTheMilestoneOfThisStart) {
     const struct {
         int stored;
         const char* text;  // nullptr: no box
@@ -84,7 +84,7 @@ TEST(FormCreate, ShowsTheMilestoneOfThisStart) {
     }
 }
 
-TEST(FormCreate, MilestoneDotsHaveTheirOwnBytes) {
+TEST(Start, MilestoneDotsHaveTheirOwnBytes) {
     Harness ten(save_with(9));
     ten.start();
     EXPECT_NE(to_sjis(ten.display.events()[0].text)->find("\xA5\xA5\xA5"), std::string::npos);
@@ -94,7 +94,7 @@ TEST(FormCreate, MilestoneDotsHaveTheirOwnBytes) {
               std::string::npos);
 }
 
-TEST(FormCreate, LevelIsTheLowByteOfTheSavedLevel) {
+TEST(Start, LevelIsTheLowByteOfTheSavedLevel) {
     const struct {
         int stored;
         int lv;
@@ -102,26 +102,26 @@ TEST(FormCreate, LevelIsTheLowByteOfTheSavedLevel) {
     for (const auto& c : cases) {
         Harness h(save_with(0, c.stored));
         h.start();
-        EXPECT_EQ(h.game.state.lv, c.lv) << c.stored;
-        h.game.FormClose();
-        EXPECT_EQ(h.game.my.save_lv, c.lv) << c.stored;
+        EXPECT_EQ(h.state().lv, c.lv) << c.stored;
+        h.game.close();
+        EXPECT_EQ(h.saved().save_lv, c.lv) << c.stored;
     }
 }
 
-TEST(FormCreate, FailedLoadSkipsTheRestOfTheStart) {
+TEST(Start, FailedLoadSkipsTheRestOfTheStart) {
     Harness h(std::nullopt);
     EXPECT_EQ(start_error(h), sj<u8"ﾌｧｲﾙが見つかりません">());
-    const RunState& s = h.game.state;
+    const RunState& s = h.state();
     EXPECT_EQ(s.lv, 1);
     EXPECT_EQ(s.point, 0);
     EXPECT_EQ(s.teki_hp, 0);
-    EXPECT_EQ(h.game.my.play_count, 0);
+    EXPECT_EQ(h.saved().play_count, 0);
     EXPECT_FALSE(h.display.controls().cg_picture.has_value());
     EXPECT_FALSE(h.display.controls().cg2_picture.has_value());
     EXPECT_TRUE(h.display.controls().cg2_visible);
 
     // The first tick then finds the enemy defeated and the player dead.
-    h.game.Timer1Timer();
+    h.game.status_tick();
     EXPECT_EQ(s.scene, 99);
     EXPECT_EQ(s.teki_hp, 1);
     EXPECT_EQ(h.display.controls().moji_l, sj<u8"死にました。やり直しだよ、もう死なないでね！">());
@@ -139,7 +139,7 @@ void make_socket(const std::filesystem::path& file) {
     ::close(fd);
 }
 
-TEST(FormCreate, SaveFileThatIsNoFileIsRefusedAtOnce) {
+TEST(Start, SaveFileThatIsNoFileIsRefusedAtOnce) {
     const struct {
         const char* name;
         std::function<void(const std::filesystem::path& file)> make;
@@ -163,11 +163,11 @@ TEST(FormCreate, SaveFileThatIsNoFileIsRefusedAtOnce) {
             if (writer >= 0) ::close(writer);
         }
         EXPECT_EQ(start.get(), sj<u8"ﾌｧｲﾙへのｱｸｾｽが拒否されました">()) << c.name;
-        EXPECT_EQ(h.game.my.play_count, 0) << c.name;
+        EXPECT_EQ(h.saved().play_count, 0) << c.name;
     }
 }
 
-TEST(FormCreate, SaveFileLongerThanTheLimitIsRefused) {
+TEST(Start, SaveFileLongerThanTheLimitIsRefused) {
     const struct {
         std::size_t size;
         sjis error;
@@ -179,20 +179,20 @@ TEST(FormCreate, SaveFileLongerThanTheLimitIsRefused) {
         // A real record, then filler the reading leaves alone.
         Harness h(save_with(6) + std::string(c.size - save_with(6).size(), ' '));
         EXPECT_EQ(start_error(h), c.error) << c.size;
-        EXPECT_EQ(h.game.my.play_count, c.error == "no error" ? 7 : 0) << c.size;
+        EXPECT_EQ(h.saved().play_count, c.error == "no error" ? 7 : 0) << c.size;
     }
 }
 
-TEST(FormCreate, BadNumberKeepsWhatWasReadBefore) {
+TEST(Start, BadNumberKeepsWhatWasReadBefore) {
     Harness h("head\r\n7\r\n12abc\r\n100\r\n");
     EXPECT_EQ(start_error(h), sj<u8"入力値が数値ではありません">());
-    EXPECT_EQ(h.game.my.head, "head");
-    EXPECT_EQ(h.game.my.play_count, 7);  // read, but not counted
-    EXPECT_EQ(h.game.my.clear, 0);
-    EXPECT_EQ(h.game.state.lv, 1);
+    EXPECT_EQ(h.saved().head, "head");
+    EXPECT_EQ(h.saved().play_count, 7);  // read, but not counted
+    EXPECT_EQ(h.saved().clear, 0);
+    EXPECT_EQ(h.state().lv, 1);
 }
 
-TEST(FormCreate, PictureFailureStopsTheStart) {
+TEST(Start, PictureFailureStopsTheStart) {
     Harness no_bak2;
     std::filesystem::remove(no_bak2.folder.path() / "cg" / "bak2.bmp");
     EXPECT_EQ(start_error(no_bak2), sj<u8"ﾌｧｲﾙ ">() +
@@ -200,7 +200,7 @@ TEST(FormCreate, PictureFailureStopsTheStart) {
                                         sj<u8" は開けません">());
     EXPECT_FALSE(no_bak2.display.controls().cg2_picture.has_value());
     EXPECT_TRUE(no_bak2.display.controls().cg2_visible);
-    EXPECT_EQ(no_bak2.game.state.point, 1);  // counted and set before the pictures
+    EXPECT_EQ(no_bak2.state().point, 1);  // counted and set before the pictures
 
     Harness bad_bak;
     bad_bak.folder.write("cg/bak.bmp", "not a bitmap");
@@ -209,16 +209,16 @@ TEST(FormCreate, PictureFailureStopsTheStart) {
     EXPECT_TRUE(bad_bak.display.controls().cg2_visible);
 }
 
-TEST(FormClose, AsksSavesAndCopiesTheNames) {
+TEST(Close, AsksSavesAndCopiesTheNames) {
     for (const bool yes : {true, false}) {
         Harness h(save_with(3, 4, 100, 2));
         h.start();
-        h.game.state.my_name = sj<u8"山田">();
-        h.game.state.girl_name = "";
-        h.game.state.boy_name = "b";
-        h.game.state.lv = 17;
+        h.state().my_name = sj<u8"山田">();
+        h.state().girl_name = "";
+        h.state().boy_name = "b";
+        h.state().lv = 17;
         h.answers = {yes};
-        h.game.FormClose();
+        h.game.close();
         ASSERT_EQ(testing::kinds(h.display.events()), (std::vector{Kind::ask, Kind::message}));
         EXPECT_EQ(h.display.events()[0].text, "卒業式すき？");
         EXPECT_EQ(h.display.events()[1].text, yes ? "だよね" : "きっと好きになるよ！");
@@ -227,7 +227,7 @@ TEST(FormClose, AsksSavesAndCopiesTheNames) {
     }
 }
 
-TEST(FormClose, NamesReadBackAsTheNameBoxShowedThem) {
+TEST(Close, NamesReadBackAsTheNameBoxShowedThem) {
     Harness h;
     h.start();
     std::vector<sjis> shown;
@@ -235,77 +235,77 @@ TEST(FormClose, NamesReadBackAsTheNameBoxShowedThem) {
                               "c\x1A"
                               "d",
                               "e\nf\x1B[2J"}) {
-        h.game.next_bClick();
+        h.game.proceed();
         h.display.type_text(typed);
         shown.push_back(h.display.controls().edit_l_text);
     }
-    h.game.next_bClick();
-    h.game.next_bClick();
+    h.game.proceed();
+    h.game.proceed();
     h.answers = {true};
-    h.game.FormClose();
+    h.game.close();
 
     Harness next(h.folder.saved_bytes());
     next.start();
-    EXPECT_EQ(next.game.my.last_my_name, shown[0]);
-    EXPECT_EQ(next.game.my.last_girl_name, shown[1]);
-    EXPECT_EQ(next.game.my.last_boy_name, shown[2]);
+    EXPECT_EQ(next.saved().last_my_name, shown[0]);
+    EXPECT_EQ(next.saved().last_girl_name, shown[1]);
+    EXPECT_EQ(next.saved().last_boy_name, shown[2]);
     EXPECT_EQ(shown, (std::vector<sjis>{"ab", "cd", "ef[2J"}));
 }
 
-TEST(FormClose, FailedSaveKeepsTheCopiedNamesAndCanBeRetried) {
+TEST(Close, FailedSaveKeepsTheCopiedNamesAndCanBeRetried) {
     Harness h;
     h.start();
-    h.game.state.my_name = "me";
+    h.state().my_name = "me";
     ::chmod(h.folder.save_file().c_str(), 0444);
-    EXPECT_THROW(h.game.FormClose(), GameError);
-    EXPECT_EQ(h.game.my.last_my_name, "me");
+    EXPECT_THROW(h.game.close(), GameError);
+    EXPECT_EQ(h.saved().last_my_name, "me");
     EXPECT_EQ(h.folder.saved_bytes(), testing::kFreshSave);
 
     ::chmod(h.folder.save_file().c_str(), 0644);
-    h.game.FormClose();
+    h.game.close();
     EXPECT_EQ(h.folder.saved_bytes(), "head\r\n1\r\n1\r\n0\r\n1\r\nme\r\n\r\n\r\n");
 }
 
-TEST(Button1Click, LevelResetAsksFirst) {
+TEST(LevelReset, LevelResetAsksFirst) {
     for (const bool yes : {true, false}) {
         Harness h(save_with(0, 30));
         h.start();
         h.answers = {yes};
-        h.game.Button1Click();
+        h.game.reset_level();
         const auto expected = yes ? std::vector{Kind::click, Kind::ask, Kind::click}
                                   : std::vector{Kind::click, Kind::ask};
         EXPECT_EQ(testing::kinds(h.display.events()), expected);
         EXPECT_EQ(h.display.events()[1].text, "レベルが1に戻りますがいいですが？");
-        EXPECT_EQ(h.game.state.lv, yes ? 1 : 30);
+        EXPECT_EQ(h.state().lv, yes ? 1 : 30);
     }
 }
 
-TEST(Button2Click, FullResetSilently) {
+TEST(FullReset, FullResetSilently) {
     Harness h(save_with(12, 40, 100, 5));
     h.start();
-    h.game.state = {.point = 77,
-                    .teki_hp = 9,
-                    .teki_max = 50,
-                    .scene = 13,
-                    .lv = 40,
-                    .my_name = "a",
-                    .girl_name = "b",
-                    .boy_name = "c",
-                    .guest_name = "g"};
-    h.game.Timer1Timer();
+    h.state() = {.point = 77,
+                 .teki_hp = 9,
+                 .teki_max = 50,
+                 .scene = 13,
+                 .lv = 40,
+                 .my_name = "a",
+                 .girl_name = "b",
+                 .boy_name = "c",
+                 .guest_name = "g"};
+    h.game.status_tick();
     ASSERT_TRUE(h.display.controls().hatena_b_enabled);
     h.display.clear_events();
 
-    h.game.Button2Click();
+    h.game.full_reset();
     EXPECT_TRUE(h.display.events().empty());
-    const RunState& s = h.game.state;
+    const RunState& s = h.state();
     EXPECT_EQ(s.lv, 1);
     EXPECT_EQ(s.my_name + s.girl_name + s.boy_name, "");
     EXPECT_EQ(s.guest_name, "g");
     EXPECT_EQ(s.point, 77);
     EXPECT_EQ(s.scene, 13);
     EXPECT_EQ(s.teki_max, 50);
-    const tmy& m = h.game.my;
+    const SavedRecord& m = h.saved();
     EXPECT_EQ(m.last_my_name + m.last_girl_name + m.last_boy_name, "");
     EXPECT_EQ(m.play_count, 0);
     EXPECT_EQ(m.clear, 0);
@@ -313,7 +313,7 @@ TEST(Button2Click, FullResetSilently) {
     EXPECT_EQ(m.head, "head");
     EXPECT_EQ(m.save_lv, 40);
 
-    h.game.Timer1Timer();
+    h.game.status_tick();
     EXPECT_TRUE(h.display.controls().hatena_b_enabled);  // only ever enabled
 }
 

@@ -20,11 +20,11 @@ std::string utf8_caption(const Harness& h) {
 // Names given at the name entry of a fresh game.
 Harness& named(Harness& h) {
     h.start(42);
-    h.game.next_bClick();
+    h.game.proceed();
     h.display.type_text("自分");
-    h.game.next_bClick();
+    h.game.proceed();
     h.display.type_text("彼女");
-    h.game.next_bClick();
+    h.game.proceed();
     h.display.type_text("彼");
     return h;
 }
@@ -32,7 +32,7 @@ Harness& named(Harness& h) {
 TEST(Script, EveryFixedMessage) {
     Harness h;
     named(h);
-    h.game.state.point = 100000;  // nobody dies on this walk
+    h.state().point = 100000;  // nobody dies on this walk
     const std::map<int, std::string> messages = {
         {5, "只今より第1回卒業式を始めます。一堂起立！"},
         {6, "でわ、まず最初に校長先生からのお言葉です"},
@@ -79,7 +79,7 @@ TEST(Script, EveryFixedMessage) {
     };
     for (const auto& [scene, message] : messages) {
         walk_to(h, scene == 56 ? 55 : scene);
-        if (scene == 56) h.game.next_bClick();
+        if (scene == 56) h.game.proceed();
         EXPECT_EQ(utf8_caption(h), message) << "scene " << scene;
     }
 }
@@ -92,7 +92,7 @@ TEST(Script, GuestsAndPointsFollowTheDraws) {
     const int points4 = probe(15) + 30 + 1;
     walk_to(h, 4);
     EXPECT_EQ(utf8_caption(h), std::to_string(points4) + "の卒業ｐを獲得したよ！");
-    EXPECT_EQ(h.game.state.point, 1 + points4);
+    EXPECT_EQ(h.state().point, 1 + points4);
 
     walk_to(h, 8);
     const int points8 = probe(10) + 25 + 1;
@@ -105,18 +105,18 @@ TEST(Script, GuestsAndPointsFollowTheDraws) {
     walk_to(h, 12);
     const std::string first = guest(probe(11));
     walk_to(h, 13);
-    EXPECT_EQ(h.game.state.teki_max, 2 + 50);  // lv rose to 2 at scene 9
+    EXPECT_EQ(h.state().teki_max, 2 + 50);  // lv rose to 2 at scene 9
     EXPECT_EQ(utf8_caption(h), "BATTLE START\r【" + first + "さん】を倒せ！");
     walk_to(h, 14);
     probe(10);
     walk_to(h, 16);
     EXPECT_EQ(utf8_caption(h), first + "様ありがとうございました。一堂起立！");
     const std::string second = guest(probe(11));
-    EXPECT_EQ(to_utf8(h.game.state.guest_name), second);
+    EXPECT_EQ(to_utf8(h.state().guest_name), second);
     walk_to(h, 17);
     EXPECT_EQ(utf8_caption(h), "つづきまして、" + second + "様からの祝辞を頂きます。");
     walk_to(h, 18);
-    EXPECT_EQ(h.game.state.teki_max, 3 + 60);
+    EXPECT_EQ(h.state().teki_max, 3 + 60);
     walk_to(h, 22);
     EXPECT_EQ(utf8_caption(h), second + "様ありがとうございました。一堂起立!");
 }
@@ -140,36 +140,36 @@ TEST(Script, NameChainsFallBackToTheLastRunThenTheDefault) {
         h.start();
         const std::string typed = c.typed;
         for (int i = 0; i < 3; ++i) {
-            h.game.next_bClick();
+            h.game.proceed();
             h.display.type_text(typed);
         }
-        h.game.next_bClick();  // scene 4: the box is hidden but keeps the boy's name
+        h.game.proceed();  // scene 4: the box is hidden but keeps the boy's name
         EXPECT_EQ(h.display.controls().edit_l_text, *to_sjis(typed));
-        h.game.next_bClick();  // scene 5 takes it
-        EXPECT_EQ(to_utf8(h.game.state.my_name), c.my) << c.last;
-        EXPECT_EQ(to_utf8(h.game.state.girl_name), c.girl);
-        EXPECT_EQ(to_utf8(h.game.state.boy_name), c.boy);
+        h.game.proceed();  // scene 5 takes it
+        EXPECT_EQ(to_utf8(h.state().my_name), c.my) << c.last;
+        EXPECT_EQ(to_utf8(h.state().girl_name), c.girl);
+        EXPECT_EQ(to_utf8(h.state().boy_name), c.boy);
     }
 }
 
 TEST(Script, EnterAdvancesLikeTheButtonOtherKeysDoNot) {
     Harness h;
     h.start();
-    h.game.next_bClick();
+    h.game.proceed();
     h.display.clear_events();
     for (uint16_t key : {uint16_t{10}, uint16_t{65}, uint16_t{0}, uint16_t{269}})
-        h.game.edit_lKeyDown(key);
+        h.game.name_box_key_down(key);
     EXPECT_TRUE(h.display.events().empty());
-    EXPECT_EQ(h.game.state.scene, 1);
-    h.game.edit_lKeyDown(13);
+    EXPECT_EQ(h.state().scene, 1);
+    h.game.name_box_key_down(13);
     EXPECT_EQ(testing::kinds(h.display.events()), std::vector{Kind::click});
-    EXPECT_EQ(h.game.state.scene, 2);
+    EXPECT_EQ(h.state().scene, 2);
 }
 
 TEST(Script, NameBoxAndButtonsAtEachEnd) {
     Harness h;
     h.start();
-    h.game.next_bClick();
+    h.game.proceed();
     const Controls& c = h.display.controls();
     EXPECT_TRUE(c.edit_l_visible);
     EXPECT_TRUE(c.next_b.enabled);
@@ -179,14 +179,14 @@ TEST(Script, NameBoxAndButtonsAtEachEnd) {
     EXPECT_TRUE(c.kiritu_b.enabled && c.kougeki_b.enabled && c.magic_b.enabled);
     EXPECT_EQ(c.cg_picture, "cg/bak.bmp");
     walk_to(h, 7);
-    EXPECT_EQ(h.game.state.teki_hp, h.game.state.lv + 40);
+    EXPECT_EQ(h.state().teki_hp, h.state().lv + 40);
     EXPECT_FALSE(c.next_b.enabled);
 }
 
 TEST(Script, PicturesCaptionsMusicAndSnowOfTheSecondHalf) {
     Harness h;
     named(h);
-    h.game.state.point = 100000;
+    h.state().point = 100000;
     const Controls& c = h.display.controls();
     walk_to(h, 29);
     EXPECT_EQ(to_utf8(c.next_b.caption), "前へ行く");
@@ -195,7 +195,7 @@ TEST(Script, PicturesCaptionsMusicAndSnowOfTheSecondHalf) {
     EXPECT_EQ(testing::kinds(h.display.events()), (std::vector{Kind::click, Kind::anime}));
     EXPECT_EQ(h.display.events()[1].text, "dipura");
     walk_to(h, 31);
-    EXPECT_EQ(h.game.state.teki_max, 70);
+    EXPECT_EQ(h.state().teki_max, 70);
     walk_to(h, 33);
     EXPECT_EQ(to_utf8(c.next_b.caption), "受け取る");
     walk_to(h, 34);
@@ -213,18 +213,18 @@ TEST(Script, PicturesCaptionsMusicAndSnowOfTheSecondHalf) {
     EXPECT_EQ(testing::kinds(h.display.events()), (std::vector{Kind::click, Kind::music}));
     EXPECT_EQ(h.display.events()[1].text, "1.mid");
     walk_to(h, 44);
-    EXPECT_TRUE(h.game.state.yuki_on);
+    EXPECT_TRUE(h.state().yuki_on);
     walk_to(h, 48);
     EXPECT_EQ(c.cg2_picture, "cg/touji2.bmp");
     walk_to(h, 51);
     EXPECT_FALSE(c.cg2_visible);
     walk_to(h, 52);
-    EXPECT_EQ(h.game.my.clear, 100);
+    EXPECT_EQ(h.saved().clear, 100);
     EXPECT_TRUE(c.cg2_visible);
     EXPECT_EQ(c.cg2_picture, "cg/bak3.bmp");
     walk_to(h, 53);
-    EXPECT_EQ(h.game.my.kaisu, 2);
-    const int lv = h.game.state.lv;
+    EXPECT_EQ(h.saved().kaisu, 2);
+    const int lv = h.state().lv;
     walk_to(h, 54);
     const std::string index = utf8_caption(h);
     const int shown = std::stoi(index.substr(std::string("あなたの卒業指数は").size()));
@@ -236,29 +236,29 @@ TEST(Script, PicturesCaptionsMusicAndSnowOfTheSecondHalf) {
 TEST(Script, ReplayOfferAndReplay) {
     Harness h;
     named(h);
-    h.game.state.point = 100000;
+    h.state().point = 100000;
     walk_to(h, 54);
-    h.game.Timer2Timer();
+    h.game.snow_tick();
     ASSERT_TRUE(h.display.controls().cg3_visible);
     walk_to(h, 55);
     const Controls& c = h.display.controls();
-    EXPECT_FALSE(h.game.state.yuki_on);
+    EXPECT_FALSE(h.state().yuki_on);
     EXPECT_FALSE(c.cg3_visible);  // the snow goes with the end of the ceremony
     EXPECT_FALSE(c.cg2_visible);
     EXPECT_EQ(to_utf8(c.next_b.caption), "再プレイ");
     EXPECT_TRUE(c.next_b.enabled);
     EXPECT_FALSE(c.kiritu_b.enabled || c.kougeki_b.enabled || c.magic_b.enabled);
 
-    const int32_t point = h.game.state.point;
-    h.game.next_bClick();
-    EXPECT_EQ(h.game.state.scene, 6);
-    EXPECT_EQ(h.game.state.point, point);
+    const int32_t point = h.state().point;
+    h.game.proceed();
+    EXPECT_EQ(h.state().scene, 6);
+    EXPECT_EQ(h.state().point, point);
     EXPECT_EQ(c.cg_picture, "cg/bak.bmp");
     EXPECT_EQ(c.cg2_picture, "cg/bak3.bmp");  // the overlay keeps its last picture and place
     EXPECT_EQ(c.cg2_left, -51);
     EXPECT_EQ(to_utf8(c.next_b.caption), "すすむ");
-    h.game.next_bClick();
-    EXPECT_EQ(h.game.state.scene, 7);
+    h.game.proceed();
+    EXPECT_EQ(h.state().scene, 7);
     EXPECT_EQ(utf8_caption(h), "BATTLE START\r【校長先生】を倒せ！");
 }
 
@@ -266,29 +266,29 @@ TEST(Script, RestartAfterDeath) {
     Harness h;
     named(h);
     walk_to(h, 31);
-    h.game.state.point = -4;
-    h.game.Timer1Timer();
-    ASSERT_EQ(h.game.state.scene, 99);
-    h.game.next_bClick();
-    EXPECT_EQ(h.game.state.scene, 6);
-    EXPECT_GE(h.game.state.point, 35);
-    EXPECT_LE(h.game.state.point, 54);
+    h.state().point = -4;
+    h.game.status_tick();
+    ASSERT_EQ(h.state().scene, 99);
+    h.game.proceed();
+    EXPECT_EQ(h.state().scene, 6);
+    EXPECT_GE(h.state().point, 35);
+    EXPECT_LE(h.state().point, 54);
     EXPECT_EQ(utf8_caption(h), "只今より第1回卒業式を始めます");
     EXPECT_EQ(to_utf8(h.display.controls().next_b.caption), "前へ行く");  // until scene 33
-    h.game.next_bClick();
-    EXPECT_EQ(h.game.state.scene, 7);
+    h.game.proceed();
+    EXPECT_EQ(h.state().scene, 7);
 }
 
 TEST(Script, ScenesWithoutARowCountOn) {
     Harness h;
     h.start();
-    h.game.state.scene = 254;
-    h.game.next_bClick();
-    EXPECT_EQ(h.game.state.scene, 255);
+    h.state().scene = 254;
+    h.game.proceed();
+    EXPECT_EQ(h.state().scene, 255);
     EXPECT_EQ(h.display.controls().moji_l, "");
     EXPECT_TRUE(h.display.controls().next_b.enabled);
-    h.game.next_bClick();
-    EXPECT_EQ(h.game.state.scene, 0);
+    h.game.proceed();
+    EXPECT_EQ(h.state().scene, 0);
     EXPECT_EQ(utf8_caption(h), "ゲームスタート");
 }
 
@@ -296,24 +296,24 @@ TEST(Script, LevelWrapsAt255) {
     Harness h;
     named(h);
     walk_to(h, 8);
-    h.game.state.lv = 255;
-    h.game.next_bClick();
-    EXPECT_EQ(h.game.state.lv, 0);
+    h.state().lv = 255;
+    h.game.proceed();
+    EXPECT_EQ(h.state().lv, 0);
 }
 
 TEST(Script, MissingPictureIsReportedOnceTheSceneHasRun) {
     Harness h;
     named(h);
     std::filesystem::remove(h.folder.path() / "cg" / "bak.bmp");
-    h.game.next_bClick();  // scene 4
+    h.game.proceed();  // scene 4
     try {
-        h.game.next_bClick();
+        h.game.proceed();
         ADD_FAILURE() << "the missing picture was not reported";
     } catch (const GameError& e) {
         EXPECT_EQ(e.message(), sj<u8"ﾌｧｲﾙ ">() + (h.folder.path() / "cg" / "bak.bmp").string() +
                                    sj<u8" は開けません">());
     }
-    EXPECT_EQ(to_utf8(h.game.state.boy_name), "彼");
+    EXPECT_EQ(to_utf8(h.state().boy_name), "彼");
     EXPECT_EQ(utf8_caption(h), "只今より第1回卒業式を始めます。一堂起立！");
     const Controls& c = h.display.controls();
     EXPECT_TRUE(c.kiritu_b.enabled && c.kougeki_b.enabled && c.magic_b.enabled);

@@ -31,14 +31,14 @@ TEST_P(Tick, RunsEveryStepInOrder) {
     const TickCase& c = GetParam();
     Harness h;
     h.start();
-    h.game.state = c.before;
-    h.game.my.clear = c.clear;
+    h.state() = c.before;
+    h.saved().clear = c.clear;
     h.display.set_caption(Control::moji_l, "before");
     h.display.set_enabled(Control::next_b, false);
     h.display.set_enabled(Control::kiritu_b, true);
-    h.game.Timer1Timer();
+    h.game.status_tick();
 
-    const RunState& s = h.game.state;
+    const RunState& s = h.state();
     EXPECT_EQ(s.point, c.after.point);
     EXPECT_EQ(s.teki_hp, c.after.teki_hp);
     EXPECT_EQ(s.teki_max, c.after.teki_max);
@@ -185,8 +185,8 @@ TEST(Tick, LevelCaptions) {
     for (const auto& c : cases) {
         Harness h;
         h.start();
-        h.game.state.lv = c.lv;
-        h.game.Timer1Timer();
+        h.state().lv = c.lv;
+        h.game.status_tick();
         EXPECT_EQ(to_utf8(h.display.controls().magic_b.caption), c.magic);
         EXPECT_EQ(to_utf8(h.display.controls().kiritu_b.caption), c.stand);
     }
@@ -195,52 +195,52 @@ TEST(Tick, LevelCaptions) {
 TEST(Tick, GaugeTakesTheProgressBeforeTheNewMaximum) {
     Harness h;
     h.start();
-    h.game.state.lv = 1;
-    h.game.state.point = 101;
-    h.game.Timer1Timer();
-    h.game.state.lv = 2;
-    h.game.state.point = 102;
-    h.game.Timer1Timer();
+    h.state().lv = 1;
+    h.state().point = 101;
+    h.game.status_tick();
+    h.state().lv = 2;
+    h.state().point = 102;
+    h.game.status_tick();
     EXPECT_EQ(h.display.controls().progress, 101);  // clamped by the old maximum for one tick
     EXPECT_EQ(h.display.controls().maximum, 102);
-    h.game.Timer1Timer();
+    h.game.status_tick();
     EXPECT_EQ(h.display.controls().progress, 102);
 }
 
 TEST(Tick, DeathRepeatsEveryTickUntilTheRestart) {
     Harness h;
     h.start();
-    h.game.state.point = 0;
-    h.game.Timer1Timer();
-    h.game.state.scene = 12;
+    h.state().point = 0;
+    h.game.status_tick();
+    h.state().scene = 12;
     h.display.set_caption(Control::moji_l, "x");
-    h.game.Timer1Timer();
-    EXPECT_EQ(h.game.state.scene, 99);
+    h.game.status_tick();
+    EXPECT_EQ(h.state().scene, 99);
     EXPECT_EQ(to_utf8(h.display.controls().moji_l), kDeath);
 }
 
 TEST(SnowTick, FramesRunOneTwoZeroAndNeverReset) {
     Harness h;
     h.start();
-    h.game.Timer2Timer();
-    EXPECT_EQ(h.game.state.yuki_koma, 0);  // off: nothing at all
+    h.game.snow_tick();
+    EXPECT_EQ(h.state().yuki_koma, 0);  // off: nothing at all
     EXPECT_FALSE(h.display.controls().cg3_visible);
 
-    h.game.state.yuki_on = true;
+    h.state().yuki_on = true;
     std::vector<int> frames;
     for (int i = 0; i < 4; ++i) {
-        h.game.Timer2Timer();
-        frames.push_back(h.game.state.yuki_koma);
+        h.game.snow_tick();
+        frames.push_back(h.state().yuki_koma);
     }
     EXPECT_EQ(frames, (std::vector{1, 2, 0, 1}));
     EXPECT_TRUE(h.display.controls().cg3_visible);
 
-    h.game.state.yuki_on = false;
-    h.game.Timer2Timer();
-    EXPECT_EQ(h.game.state.yuki_koma, 1);
-    h.game.state.yuki_on = true;
-    h.game.Timer2Timer();
-    EXPECT_EQ(h.game.state.yuki_koma, 2);  // goes on from the last frame shown
+    h.state().yuki_on = false;
+    h.game.snow_tick();
+    EXPECT_EQ(h.state().yuki_koma, 1);
+    h.state().yuki_on = true;
+    h.game.snow_tick();
+    EXPECT_EQ(h.state().yuki_koma, 2);  // goes on from the last frame shown
 }
 
 }  // namespace

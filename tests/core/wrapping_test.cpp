@@ -48,10 +48,10 @@ void PrintTo(const LimitCase& c, std::ostream* os) {
 
 int32_t field_of(const Game& game, Field field) {
     switch (field) {
-        case Field::play_count: return game.my.play_count;
-        case Field::kaisu: return game.my.kaisu;
-        case Field::point: return game.state.point;
-        case Field::teki_hp: return game.state.teki_hp;
+        case Field::play_count: return game.saved().play_count;
+        case Field::kaisu: return game.saved().kaisu;
+        case Field::point: return game.state().point;
+        case Field::teki_hp: return game.state().teki_hp;
     }
     return 0;
 }
@@ -65,20 +65,20 @@ TEST_P(Limits, CountersWrapAtTheirEnds) {
     h.start(c.seed);
     Game& game = h.game;
     if (c.action == Action::ceremony) {
-        game.state.point = 100000;  // enough to come through every battle
+        h.state().point = 100000;  // enough to come through every battle
         testing::walk_to(h, 53);
     } else if (c.action != Action::none) {
-        game.state.scene = c.scene;
-        game.state.lv = c.lv;
-        game.state.point = c.point;
-        game.state.teki_hp = c.teki_hp;
-        game.state.teki_max = 1;
+        h.state().scene = c.scene;
+        h.state().lv = c.lv;
+        h.state().point = c.point;
+        h.state().teki_hp = c.teki_hp;
+        h.state().teki_max = 1;
     }
     switch (c.action) {
-        case Action::attack: game.kougeki_bClick(); break;
-        case Action::magic: game.magic_bClick(); break;
-        case Action::stand: game.kiritu_bClick(); break;
-        case Action::next: game.next_bClick(); break;
+        case Action::attack: game.attack(); break;
+        case Action::magic: game.cast_magic(); break;
+        case Action::stand: game.stand_up(); break;
+        case Action::next: game.proceed(); break;
         case Action::none:
         case Action::ceremony: break;
     }

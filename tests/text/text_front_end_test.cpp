@@ -152,7 +152,7 @@ TEST(Session, UnknownLinesAreReportedAndChangeNothing) {
     ASSERT_EQ(session.display.events().size(), 1u);
     EXPECT_EQ(session.display.events()[0].kind, Event::Kind::unknown);
     EXPECT_EQ(session.display.events()[0].text, "jump");
-    EXPECT_EQ(session.game.state.scene, 0);
+    EXPECT_EQ(session.game.state().scene, 0);
 }
 
 TEST(Session, ErrorsBecomeTheErrorBoxWithItsFullStop) {

@@ -73,7 +73,7 @@ void ClickThroughTest::start_shows_the_first_scene() {
     for (const char* name : {"edit_l", "cg2", "cg3"})
         QVERIFY2(form->findChild<QWidget*>(name)->isHidden(), name);
     QVERIFY(!form->findChild<PictureSlot*>("cg")->image().isNull());
-    QCOMPARE(form->game().my.play_count, 1);
+    QCOMPARE(form->game().saved().play_count, 1);
 }
 
 void ClickThroughTest::icon_is_32_pixels_in_16_colours() {
@@ -110,20 +110,20 @@ void ClickThroughTest::names_lead_to_the_first_stand_up_and_kiritu_ends_it() {
     QVERIFY(edit->isHidden());
     QTest::mouseClick(next, Qt::LeftButton);
 
-    QCOMPARE(int{form->game().state.scene}, 5);
+    QCOMPARE(int{form->game().state().scene}, 5);
     QCOMPARE(message->text(), QStringLiteral("只今より第1回卒業式を始めます。一堂起立！"));
     QVERIFY(!next->isEnabled());
     auto* kiritu = form->findChild<QPushButton*>("kiritu_b");
     for (const char* name : {"kiritu_b", "magic_b", "kougeki_b"})
         QVERIFY2(form->findChild<QPushButton*>(name)->isEnabled(), name);
-    QCOMPARE(from_sjis(form->game().state.my_name), QStringLiteral("山田"));
-    QCOMPARE(from_sjis(form->game().state.girl_name), QStringLiteral("花子"));
-    QCOMPARE(from_sjis(form->game().state.boy_name), QStringLiteral("Taro"));
+    QCOMPARE(from_sjis(form->game().state().my_name), QStringLiteral("山田"));
+    QCOMPARE(from_sjis(form->game().state().girl_name), QStringLiteral("花子"));
+    QCOMPARE(from_sjis(form->game().state().boy_name), QStringLiteral("Taro"));
 
-    const int32_t points = form->game().state.point;
+    const int32_t points = form->game().state().point;
     QTest::mouseClick(kiritu, Qt::LeftButton);
     QCOMPARE(message->text(), QStringLiteral("5ポイント獲得！"));
-    QCOMPARE(form->game().state.point, points + 5);
+    QCOMPARE(form->game().state().point, points + 5);
     QVERIFY(next->isEnabled());
     QVERIFY(!kiritu->isEnabled());
     QVERIFY(form->findChild<QWidget*>("cg2")->isHidden());
@@ -138,9 +138,9 @@ void ClickThroughTest::tab_reaches_the_hidden_full_reset() {
     QTest::keyClick(level_reset, Qt::Key_Tab);
     auto* full_reset = form->findChild<QPushButton*>("Button2");
     QCOMPARE(QApplication::focusWidget(), full_reset);
-    QCOMPARE(form->game().my.play_count, 1);
+    QCOMPARE(form->game().saved().play_count, 1);
     QTest::keyClick(full_reset, Qt::Key_Space);
-    QCOMPARE(form->game().my.play_count, 0);  // the full reset ran
+    QCOMPARE(form->game().saved().play_count, 0);  // the full reset ran
     QTest::keyClick(full_reset, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form->findChild<QPushButton*>("Button4"));
 }

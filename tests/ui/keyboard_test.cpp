@@ -28,7 +28,7 @@ void KeyboardTest::holding_space_and_enter_keeps_the_level() {
         QWidget* focused = form->focusWidget();
         QTest::keyClick(focused ? focused : form.get(), i % 2 ? Qt::Key_Space : Qt::Key_Return);
         QTest::qWait(30);  // the status tick runs every 50 ms
-        if (form->game().state.teki_max != 0) ++battles_seen;
+        if (form->game().state().teki_max != 0) ++battles_seen;
     }
     QVERIFY2(battles_seen > 0, "the presses never reached a battle");
     QVERIFY(form->close());

@@ -116,7 +116,7 @@ void NameBoxTest::saved_names_read_back_as_shown() {
     QFile saved(folder.file(QStringLiteral("my.dat")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
-    tmy record;
+    SavedRecord record;
     read_my(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), record);
     QCOMPARE(shown,
              (QStringList{QStringLiteral("ab"), QStringLiteral("cd"), QStringLiteral("ef[2J")}));
