@@ -2,27 +2,11 @@
 #include <array>
 
 #include "game.h"
+#include "scenes.h"
 #include "wrapping.h"
 
 namespace sotsugyo {
 namespace {
-
-enum class SceneKind { stand_up, battle, other };
-
-SceneKind kind_of(uint8_t scene) {
-    switch (scene) {
-        case 5:
-        case 11:
-        case 16:
-        case 22:
-        case 35: return SceneKind::stand_up;
-        case 7:
-        case 13:
-        case 18:
-        case 31: return SceneKind::battle;
-        default: return SceneKind::other;
-    }
-}
 
 // The words the memory magic names, by level.
 const sjis& omoide(int32_t lv) {

@@ -4,6 +4,7 @@
 
 #include "game.h"
 #include "game_error.h"
+#include "scenes.h"
 #include "wrapping.h"
 
 namespace sotsugyo {
@@ -19,8 +20,6 @@ const std::array<const sjis*, 11>& raihin() {
     };
     return guests;
 }
-
-enum class EndMode { proceed, command };
 
 }  // namespace
 
@@ -44,8 +43,8 @@ void Game::next_scene() {
     display_.set_visible(Control::edit_l, false);
     enable_commands(false);
 
+    const SceneKind kind = kind_of(state_.scene);
     sjis message;
-    EndMode end_mode = EndMode::proceed;
     // A picture that cannot be loaded must not leave the player stuck with no
     // button enabled: the scene runs to its end, then the first failure is reported.
     std::exception_ptr picture_failure;
@@ -71,7 +70,6 @@ void Game::next_scene() {
     const auto set_up_enemy = [&](int32_t hp) {
         state_.teki_hp = hp;
         state_.teki_max = hp;
-        end_mode = EndMode::command;
     };
     const auto award_points = [&](int32_t range, int32_t base) {
         const int32_t n = random_(range) + base + state_.lv;
@@ -93,10 +91,6 @@ void Game::next_scene() {
         return sj<u8"BATTLE START\r【">() + enemy + sj<u8"さん】を倒せ！">();
     };
     const auto call_forward = [&](const sjis& name) { return name + sj<u8"、前へ。">(); };
-    const auto stand_up = [&](sjis text) {
-        end_mode = EndMode::command;
-        return text;
-    };
 
     switch (state_.scene) {
         case 0: message = sj<u8"ゲームスタート">(); break;
@@ -118,7 +112,7 @@ void Game::next_scene() {
         case 5:
             take_name(state_.boy_name, saved_.last_boy_name, sj<u8"朝倉拓真">());
             load_picture(Control::cg, "bak.bmp");
-            message = stand_up(opening_words() + sj<u8"。一堂起立！">());
+            message = opening_words() + sj<u8"。一堂起立！">();
             break;
         case 6: message = sj<u8"でわ、まず最初に校長先生からのお言葉です">(); break;
         case 7:
@@ -133,7 +127,7 @@ void Game::next_scene() {
         case 10:
             message = sj<u8"【思い出】を1つ手に入れた!魔法で【思い出】が使えるようになった!">();
             break;
-        case 11: message = stand_up(sj<u8"校長先生ありがとうございました。一堂起立！">()); break;
+        case 11: message = sj<u8"校長先生ありがとうございました。一堂起立！">(); break;
         case 12:
             choose_guest();
             message = sj<u8"それでは次に、来賓の方々からの祝辞を頂きます。">();
@@ -145,7 +139,7 @@ void Game::next_scene() {
         case 14: message = points_message(10, 30); break;
         case 15: message = level_up_with_memory(); break;
         case 16:
-            message = stand_up(state_.guest_name + sj<u8"様ありがとうございました。一堂起立！">());
+            message = state_.guest_name + sj<u8"様ありがとうございました。一堂起立！">();
             choose_guest();
             break;
         case 17:
@@ -160,7 +154,7 @@ void Game::next_scene() {
         case 20: message = level_up_with_memory(); break;
         case 21: message = sj<u8"起立lvが上がった!\r【起立の姿勢】がよくなった!">(); break;
         case 22:
-            message = stand_up(state_.guest_name + sj<u8"様ありがとうございました。一堂起立!">());
+            message = state_.guest_name + sj<u8"様ありがとうございました。一堂起立!">();
             break;
         case 23: message = sj<u8"卒業証書授与！">(); break;
         case 24: message = sj<u8"名前を呼ばれた人は、返事をして前へ出てきて下さい">(); break;
@@ -190,7 +184,7 @@ void Game::next_scene() {
         case 35:
             display_.set_caption(Control::next_b, sj<u8"すすむ">());
             load_picture(Control::cg, "bak.bmp");
-            message = stand_up(sj<u8"一堂起立!">());
+            message = sj<u8"一堂起立!">();
             break;
         case 36: message = sj<u8"卒業生、答辞。">(); break;
         case 37: display_.dipura_anime(); break;
@@ -257,7 +251,7 @@ void Game::next_scene() {
             state_.scene = 6;
             message = opening_words();
             break;
-        case 100:
+        case kRestartScene:
             state_.scene = 6;
             state_.point = random_(20) + 35;
             message = opening_words();
@@ -266,7 +260,7 @@ void Game::next_scene() {
     }
 
     display_.set_caption(Control::moji_l, message);
-    if (end_mode == EndMode::proceed) {
+    if (kind == SceneKind::other) {
         display_.set_enabled(Control::next_b, true);
     } else {
         enable_commands(true);

@@ -1,5 +1,6 @@
 // The two periodic handlers: the rule check every 50 ms and the snow every 300 ms.
 #include "game.h"
+#include "scenes.h"
 
 namespace sotsugyo {
 
@@ -29,7 +30,7 @@ void Game::status_tick() {
                              sj<u8"死にました。やり直しだよ、もう死なないでね！">());
         enable_commands(false);
         display_.set_enabled(Control::next_b, true);
-        state_.scene = 99;
+        state_.scene = kDeathScene;
         state_.teki_max = 0;
     }
     if (saved_.clear == 100) display_.set_enabled(Control::hatena_b, true);

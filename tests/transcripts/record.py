@@ -14,7 +14,7 @@ import subprocess
 import sys
 import tempfile
 
-STAND_UP = {5, 11, 16, 22, 35}
+DEATH_SCENE = 99  # where the status tick leaves a dead player
 
 
 class Game:
@@ -91,11 +91,11 @@ def ceremony(game):
                 game.send("snow 2")
             if passes == 1 and game.scene == 9:
                 break
-        elif scene in STAND_UP:
+        elif game.frame["state"]["teki_max"] == 0:  # commands but no enemy: everybody stands
             fight(game, ["magic", "stand"] if scene == 11 else ["stand"])
         else:
             fight(game, ["attack", "magic", "stand"])
-        if game.scene == 99:
+        if game.scene == DEATH_SCENE:
             raise SystemExit("the player died: choose another seed")
     game.send("close", "yes")
 
@@ -107,7 +107,7 @@ def death(game):
     game.act("enter")
     game.act("next")
     game.act("next")
-    while game.scene != 99:
+    while game.scene != DEATH_SCENE:
         game.act("attack")  # scolded until no points are left
     game.act("next")  # the restart
     game.act("next")
