@@ -1,6 +1,8 @@
 // The failures that end a handler and reach the error box, and the box's text rule.
 #pragma once
 
+#include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "sjis.h"
@@ -22,6 +24,20 @@ class GameError : public std::runtime_error {
 inline sjis error_box_text(const sjis& message) {
     if (message.empty() || static_cast<unsigned char>(message.back()) <= '.') return message;
     return message + ".";
+}
+
+// The one guard every front end runs a handler in: a failure that escapes the handler comes back
+// as the error box's message, and the program goes on with the next event.
+template <typename Handler>
+std::optional<sjis> failure_of(Handler&& handler) {
+    try {
+        handler();
+        return std::nullopt;
+    } catch (const GameError& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return to_sjis_lossy(e.what());
+    }
 }
 
 }  // namespace sotsugyo

@@ -153,9 +153,7 @@ void Game::next_scene() {
         case 19: message = points_message(10, 35); break;
         case 20: message = level_up_with_memory(); break;
         case 21: message = sj<u8"起立lvが上がった!\r【起立の姿勢】がよくなった!">(); break;
-        case 22:
-            message = state_.guest_name + sj<u8"様ありがとうございました。一堂起立!">();
-            break;
+        case 22: message = state_.guest_name + sj<u8"様ありがとうございました。一堂起立!">(); break;
         case 23: message = sj<u8"卒業証書授与！">(); break;
         case 24: message = sj<u8"名前を呼ばれた人は、返事をして前へ出てきて下さい">(); break;
         case 25: message = call_forward(state_.boy_name); break;

@@ -1,8 +1,6 @@
 // Routes each command to its handler inside the one guard that turns a failure into the error box.
 #include "session.h"
 
-#include <exception>
-
 #include "game_error.h"
 
 namespace sotsugyo {
@@ -12,15 +10,9 @@ Session::Session(std::filesystem::path folder, std::function<bool(const sjis&)> 
 
 template <typename Handler>
 bool Session::guarded(Handler handler) {
-    try {
-        handler();
-        return true;
-    } catch (const GameError& e) {
-        display.show_error(e.message());
-    } catch (const std::exception& e) {
-        display.show_error(to_sjis_lossy(e.what()));
-    }
-    return false;
+    const auto failure = failure_of(handler);
+    if (failure) display.show_error(*failure);
+    return !failure;
 }
 
 void Session::start(uint32_t seed) {

@@ -44,7 +44,7 @@ std::optional<std::string> live_caption(const TerminalKey& key, const Controls& 
     }
 }
 
-void show_box(const char* title, const std::string& utf8, std::ostream& out) {
+void show_box(const std::string& title, const std::string& utf8, std::ostream& out) {
     out << "\n  ┌ " << title << "\n  │ " << visible_text(utf8) << "\n  └ [OK]\n";
 }
 
@@ -53,8 +53,10 @@ void show_box(const char* title, const std::string& utf8, std::ostream& out) {
 void show_events(const std::vector<Event>& events, std::ostream& out) {
     for (const Event& e : events) {
         switch (e.kind) {
-            case Event::Kind::message: show_box("ぽるてぃか", e.text, out); break;
-            case Event::Kind::error: show_box("ぽるてぃか (error)", e.text, out); break;
+            case Event::Kind::message: show_box(to_utf8(window_start().title), e.text, out); break;
+            case Event::Kind::error:
+                show_box(to_utf8(window_start().title) + " (error)", e.text, out);
+                break;
             case Event::Kind::music: out << "  ♪ " << visible_text(e.text) << '\n'; break;
             case Event::Kind::certificate:
                 out << "\n  ┌ 卒業証書\n  │ " << visible_text(e.text)

@@ -7,32 +7,28 @@
 #include <vector>
 
 #include "display.h"
+#include "window_start.h"
 
 namespace sotsugyo {
 
-struct ButtonView {
-    sjis caption;
-    bool enabled = false;
-};
-
-// The controls as the window definition creates them.
+// What each control the game addresses holds, starting as the window is created.
 struct Controls {
-    sjis moji_l = sj<u8"ゲームスタート">();
-    sjis state_l = sj<u8"卒業ポイント">();
-    int32_t progress = 30;
-    int32_t maximum = 100;
-    ButtonView next_b{sj<u8"すすむ">(), true};
-    ButtonView kiritu_b{sj<u8"起立">(), false};
-    ButtonView kougeki_b{sj<u8"攻撃">(), false};
-    ButtonView magic_b{sj<u8"まほう">(), false};
-    bool hatena_b_enabled = false;
-    bool edit_l_visible = false;
+    sjis moji_l = window_start().moji_l;
+    sjis state_l = window_start().state_l;
+    int32_t progress = window_start().progress;
+    int32_t maximum = window_start().maximum;
+    ButtonView next_b = window_start().next_b;
+    ButtonView kiritu_b = window_start().kiritu_b;
+    ButtonView kougeki_b = window_start().kougeki_b;
+    ButtonView magic_b = window_start().magic_b;
+    bool hatena_b_enabled = window_start().hatena_b.enabled;
+    bool edit_l_visible = window_start().edit_l_visible;
     sjis edit_l_text;
     std::optional<std::string> cg_picture;  // relative to the program folder, "/" separators
     std::optional<std::string> cg2_picture;
-    bool cg2_visible = true;
+    bool cg2_visible = window_start().cg2_visible;
     int cg2_left = 0;
-    bool cg3_visible = false;
+    bool cg3_visible = window_start().cg3_visible;
 };
 
 struct Event {

@@ -8,7 +8,9 @@
 
 #include "fonts.h"
 #include "program_icon.h"
+#include "qt_text.h"
 #include "star_icon.h"
+#include "window_start.h"
 
 namespace sotsugyo::ui {
 namespace {
@@ -31,13 +33,12 @@ PictureSlot* make_slot(QWidget* parent, const char* name, QRect box, PictureSlot
     return slot;
 }
 
-QPushButton* make_button(QWidget* parent, const char* name, QRect box, const QString& caption,
-                         bool enabled) {
-    auto* b = new QPushButton(caption, parent);
+QPushButton* make_button(QWidget* parent, const char* name, QRect box, const ButtonView& start) {
+    auto* b = new QPushButton(from_sjis(start.caption), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(box);
     b->setFont(gothic_font(16, true));
-    b->setEnabled(enabled);
+    b->setEnabled(start.enabled);
     b->setAutoDefault(true);  // Enter presses the button that has the focus, as Space does
     return b;
 }
@@ -54,7 +55,7 @@ QTimer* make_timer(QObject* parent, const char* name, int milliseconds) {
 TForm1::TForm1(std::filesystem::path program_folder, uint32_t seed)
     : game_(*this, std::move(program_folder)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("ぽるてぃか             byﾓﾙﾃｨｰﾅ"));
+    setWindowTitle(from_sjis(window_start().window_caption));
     setWindowIcon(program_icon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -72,34 +73,38 @@ TForm1::TForm1(std::filesystem::path program_folder, uint32_t seed)
 // earlier one, and every button and the name box lie above them all.
 void TForm1::build_controls() {
     using Keying = PictureSlot::Keying;
+    const WindowStart& start = window_start();
     cg = make_slot(this, "cg", {0, 0, 400, 300}, Keying::opaque);
     cg2 = make_slot(this, "cg2", {0, 0, 400, 300}, Keying::bottom_left_key);
-    moji_l = make_label(this, "moji_l", {0, 304, 349, 105}, QStringLiteral("ゲームスタート"),
-                        Qt::white, Qt::black, mincho_font(35, true));
-    state_l = make_label(this, "state_l", {352, 304, 181, 105}, QStringLiteral("卒業ポイント"),
+    moji_l = make_label(this, "moji_l", {0, 304, 349, 105}, from_sjis(start.moji_l), Qt::white,
+                        Qt::black, mincho_font(35, true));
+    state_l = make_label(this, "state_l", {352, 304, 181, 105}, from_sjis(start.state_l),
                          QColor(0, 0, 128), Qt::white, mincho_font(24, true));
     state_l2 = new Gauge(this);
     state_l2->setObjectName(QStringLiteral("state_l2"));
     state_l2->setGeometry(392, 328, 137, 21);
+    state_l2->set_max(start.maximum);
+    state_l2->set_progress(start.progress);
     cg3 = make_slot(this, "cg3", {300, 0, 100, 200}, Keying::opaque);
-    cg3->hide();
+    cg3->setVisible(start.cg3_visible);
+    cg2->setVisible(start.cg2_visible);
 
-    kiritu_b = make_button(this, "kiritu_b", {404, 200, 126, 49}, QStringLiteral("起立"), false);
-    magic_b = make_button(this, "magic_b", {404, 148, 126, 49}, QStringLiteral("まほう"), false);
-    kougeki_b = make_button(this, "kougeki_b", {404, 96, 126, 49}, QStringLiteral("攻撃"), false);
-    next_b = make_button(this, "next_b", {404, 252, 126, 49}, QStringLiteral("すすむ"), true);
+    kiritu_b = make_button(this, "kiritu_b", {404, 200, 126, 49}, start.kiritu_b);
+    magic_b = make_button(this, "magic_b", {404, 148, 126, 49}, start.magic_b);
+    kougeki_b = make_button(this, "kougeki_b", {404, 96, 126, 49}, start.kougeki_b);
+    next_b = make_button(this, "next_b", {404, 252, 126, 49}, start.next_b);
     next_b->setIcon(star_icon());
     next_b->setIconSize({16, 16});
     edit_l = new NameEntry(this);
     edit_l->setObjectName(QStringLiteral("edit_l"));
     edit_l->setGeometry(0, 374, 349, 37);
     edit_l->setFont(mincho_font(29, true));
-    edit_l->hide();
-    Button1 = make_button(this, "Button1", {404, 0, 126, 29}, QStringLiteral("ｌｖの初期化"), true);
+    edit_l->setVisible(start.edit_l_visible);
+    Button1 = make_button(this, "Button1", {404, 0, 126, 29}, start.Button1);
     // Outside the client area: never seen, only reached with Tab.
-    Button2 = make_button(this, "Button2", {536, 0, 63, 29}, QStringLiteral("初期"), true);
-    hatena_b = make_button(this, "hatena_b", {404, 32, 126, 29}, QStringLiteral("？？？？"), false);
-    Button4 = make_button(this, "Button4", {404, 64, 126, 29}, QStringLiteral("ＡＢＯＵＴ"), true);
+    Button2 = make_button(this, "Button2", {536, 0, 63, 29}, start.Button2);
+    hatena_b = make_button(this, "hatena_b", {404, 32, 126, 29}, start.hatena_b);
+    Button4 = make_button(this, "Button4", {404, 64, 126, 29}, start.Button4);
 
     Timer1 = make_timer(this, "Timer1", 50);
     Timer2 = make_timer(this, "Timer2", 300);

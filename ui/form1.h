@@ -65,9 +65,6 @@ class TForm1 : public QWidget, public Display {
     void settle_focus();
     QWidget* next_control() const;
 
-    // Runs one handler; a failure that escapes it comes back as the error box's message.
-    template <typename Handler>
-    std::optional<sjis> failure_of(Handler&& handler);
     // A handler of a click or key: a failure shows the error box at once.
     template <typename Handler>
     void on_event(Handler&& handler);

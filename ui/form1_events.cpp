@@ -3,24 +3,11 @@
 #include "form1.h"
 
 #include <QCloseEvent>
-#include <exception>
 
 #include "game_error.h"
 #include "message_boxes.h"
 
 namespace sotsugyo::ui {
-
-template <typename Handler>
-std::optional<sjis> TForm1::failure_of(Handler&& handler) {
-    try {
-        handler();
-        return std::nullopt;
-    } catch (const GameError& e) {
-        return e.message();
-    } catch (const std::exception& e) {
-        return to_sjis_lossy(e.what());
-    }
-}
 
 template <typename Handler>
 void TForm1::on_event(Handler&& handler) {

@@ -25,8 +25,8 @@ class Gauge : public QWidget {
   private:
     void repaint_if_percent_changed(int before);
 
-    int32_t progress_ = 30;
-    int32_t maximum_ = 100;
+    int32_t progress_ = 0;
+    int32_t maximum_ = 0;
 };
 
 }  // namespace sotsugyo::ui

@@ -6,6 +6,7 @@
 
 #include "game_error.h"
 #include "qt_text.h"
+#include "window_start.h"
 
 namespace sotsugyo::ui {
 namespace {
@@ -35,7 +36,7 @@ void show_ok(QWidget* parent, QMessageBox::Icon icon, const sjis& text) {
 }  // namespace
 
 QString program_title() {
-    return QStringLiteral("ぽるてぃか");
+    return from_sjis(window_start().title);
 }
 
 void show_message_box(QWidget* parent, const sjis& text) {

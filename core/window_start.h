@@ -1,0 +1,38 @@
+// What the main window shows before the game has done anything: its captions, the first state of
+// every control the game addresses, and the program's title. Both front ends build from it.
+#pragma once
+
+#include <cstdint>
+
+#include "sjis.h"
+
+namespace sotsugyo {
+
+struct ButtonView {
+    sjis caption;
+    bool enabled = false;
+};
+
+struct WindowStart {
+    sjis title;           // the program's title: the caption of its message and error boxes
+    sjis window_caption;  // the main window's caption
+    sjis moji_l;
+    sjis state_l;
+    int32_t progress;  // the points gauge
+    int32_t maximum;
+    ButtonView next_b;
+    ButtonView kiritu_b;
+    ButtonView kougeki_b;
+    ButtonView magic_b;
+    ButtonView hatena_b;
+    ButtonView Button1;  // ｌｖの初期化
+    ButtonView Button2;  // the full reset, outside the visible area
+    ButtonView Button4;  // ＡＢＯＵＴ
+    bool edit_l_visible;
+    bool cg2_visible;
+    bool cg3_visible;
+};
+
+const WindowStart& window_start();
+
+}  // namespace sotsugyo
