@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "form1.h"
+#include "my_dat.h"
 
 extern char** environ;
 
@@ -77,8 +78,9 @@ bool make_program_folder(const QString& folder) {
         if (!QFile::copy(cg + u'/' + name, folder + QStringLiteral("/cg/") + name)) return false;
     }
     QFile save(folder + QStringLiteral("/my.dat"));
+    const std::string fresh = sotsugyo::write_my(sotsugyo::fresh_record());
     return save.open(QIODevice::WriteOnly) &&
-           save.write("sotsugyo\r\n0\r\n1\r\n0\r\n1\r\n\r\n\r\n\r\n") > 0;
+           save.write(fresh.data(), static_cast<qint64>(fresh.size())) > 0;
 }
 
 int run_child(int argc, char** argv, const char* folder, long long spawned_ns) {

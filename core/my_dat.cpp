@@ -105,6 +105,14 @@ void read_my(std::string_view data, SavedRecord& record) {
     record.last_boy_name = reader.text_line();
 }
 
+SavedRecord fresh_record() {
+    SavedRecord record;
+    record.head = "sotsugyo";
+    record.save_lv = 1;
+    record.kaisu = 1;
+    return record;
+}
+
 sjis write_my(const SavedRecord& record) {
     sjis out;
     for (const sjis& line :

@@ -18,4 +18,8 @@ void read_my(std::string_view data, SavedRecord& record);
 // The eight CR LF lines of the record.
 sjis write_my(const SavedRecord& record);
 
+// The record a first start finds beside the program: level 1, no start counted, no ceremony
+// completed, the first ceremony next, no names.
+SavedRecord fresh_record();
+
 }  // namespace sotsugyo

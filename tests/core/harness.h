@@ -7,12 +7,13 @@
 #include <string>
 
 #include "game.h"
+#include "my_dat.h"
 #include "text_display.h"
 
 namespace sotsugyo::testing {
 
 // The my.dat of a fresh game.
-inline const std::string kFreshSave = "head\r\n0\r\n1\r\n0\r\n1\r\n\r\n\r\n\r\n";
+inline const std::string kFreshSave = write_my(fresh_record());
 
 // A 1 x 1 bitmap: the smallest picture the game accepts.
 std::string tiny_bitmap();

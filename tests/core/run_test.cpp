@@ -263,7 +263,7 @@ TEST(Close, FailedSaveKeepsTheCopiedNamesAndCanBeRetried) {
 
     ::chmod(h.folder.save_file().c_str(), 0644);
     h.game.close();
-    EXPECT_EQ(h.folder.saved_bytes(), "head\r\n1\r\n1\r\n0\r\n1\r\nme\r\n\r\n\r\n");
+    EXPECT_EQ(h.folder.saved_bytes(), "sotsugyo\r\n1\r\n1\r\n0\r\n1\r\nme\r\n\r\n\r\n");
 }
 
 TEST(LevelReset, LevelResetAsksFirst) {

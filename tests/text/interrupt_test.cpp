@@ -132,7 +132,7 @@ TEST(TerminalInterrupt, CtrlCClosesWithThisRunsNames) {
     EXPECT_EQ(game.status(), 0);
     EXPECT_NE(game.output.text().find("だよね"), std::string::npos);
     EXPECT_EQ(folder.saved_bytes(),
-              "head\r\n1\r\n1\r\n0\r\n1\r\n" + sj<u8"山田">() + "\r\n\r\n\r\n");
+              "sotsugyo\r\n1\r\n1\r\n0\r\n1\r\n" + sj<u8"山田">() + "\r\n\r\n\r\n");
 }
 
 TEST(TerminalInterrupt, ASecondCtrlCAnswersNo) {
@@ -144,7 +144,7 @@ TEST(TerminalInterrupt, ASecondCtrlCAnswersNo) {
     game.interrupt();
     EXPECT_EQ(game.status(), 0);
     EXPECT_NE(game.output.text().find("きっと好きになるよ！"), std::string::npos);
-    EXPECT_EQ(folder.saved_bytes(), "head\r\n1\r\n1\r\n0\r\n1\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(folder.saved_bytes(), "sotsugyo\r\n1\r\n1\r\n0\r\n1\r\n\r\n\r\n\r\n");
 }
 
 TEST(TerminalInterrupt, RefusedSaveGoesBackToTheGameUntilTheFolderIsFixed) {
@@ -163,7 +163,7 @@ TEST(TerminalInterrupt, RefusedSaveGoesBackToTheGameUntilTheFolderIsFixed) {
     ASSERT_TRUE(game.output.wait_for(kQuestion, 2));
     game.type("y");
     EXPECT_EQ(game.status(), 0);
-    EXPECT_EQ(folder.saved_bytes(), "head\r\n1\r\n1\r\n0\r\n1\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(folder.saved_bytes(), "sotsugyo\r\n1\r\n1\r\n0\r\n1\r\n\r\n\r\n\r\n");
 }
 
 TEST(TerminalInterrupt, RefusedSaveAfterTheEndOfInputExitsWithOne) {

@@ -71,7 +71,7 @@ TEST(TerminalMode, EveryLineInTheNameBoxIsTheName) {
     const TerminalRun run = play(folder.path(), "n\nq\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.output.find("次に好きな女性の名前を入力してね"), std::string::npos);
-    EXPECT_EQ(folder.saved_bytes(), "head\r\n1\r\n1\r\n0\r\n1\r\nq\r\n\r\n\r\n");
+    EXPECT_EQ(folder.saved_bytes(), "sotsugyo\r\n1\r\n1\r\n0\r\n1\r\nq\r\n\r\n\r\n");
 }
 
 TEST(TerminalMode, EndOfInputClosesAsTheCloseBoxDoes) {
@@ -80,7 +80,7 @@ TEST(TerminalMode, EndOfInputClosesAsTheCloseBoxDoes) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(testing::occurrences(run.output, "卒業式すき？"), 1);
     EXPECT_NE(run.output.find("きっと好きになるよ！"), std::string::npos);
-    EXPECT_EQ(folder.saved_bytes(), "head\r\n1\r\n1\r\n0\r\n1\r\n" + sj<u8"山田">() + "\r\n" +
+    EXPECT_EQ(folder.saved_bytes(), "sotsugyo\r\n1\r\n1\r\n0\r\n1\r\n" + sj<u8"山田">() + "\r\n" +
                                         sj<u8"花子">() + "\r\n" + sj<u8"太郎">() + "\r\n");
 }
 
@@ -89,7 +89,7 @@ TEST(TerminalMode, KeyQClosesAndAsks) {
     const TerminalRun run = play(folder.path(), "q\ny\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_NE(run.output.find("だよね"), std::string::npos);
-    EXPECT_EQ(folder.saved_bytes(), "head\r\n1\r\n1\r\n0\r\n1\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(folder.saved_bytes(), "sotsugyo\r\n1\r\n1\r\n0\r\n1\r\n\r\n\r\n\r\n");
 }
 
 TEST(TerminalMode, RefusedSaveAtTheEndOfInputExitsWithOne) {

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "my_dat.h"
 #include "support.h"
 
 namespace sotsugyo::ui::test {
@@ -13,7 +14,16 @@ QByteArray saved(const ProgramFolder& folder) {
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
-const QByteArray kSavedAfterOneStart = "sotsugyo\r\n1\r\n1\r\n0\r\n1\r\n\r\n\r\n\r\n";
+QByteArray bytes_of(const SavedRecord& record) {
+    return QByteArray::fromStdString(write_my(record));
+}
+
+// A fresh game's my.dat after one start was counted and saved.
+QByteArray saved_after_one_start() {
+    SavedRecord record = fresh_record();
+    record.play_count = 1;
+    return bytes_of(record);
+}
 
 }  // namespace
 
@@ -60,7 +70,7 @@ void CloseTest::question_is_answered_and_the_run_saved() {
     QCOMPARE(question.default_button, QStringLiteral("はい(&Y)"));
     QCOMPARE(question.escape_button, QStringLiteral("いいえ(&N)"));
     QCOMPARE(answerer.seen()[1].text, reply);
-    QCOMPARE(saved(folder), kSavedAfterOneStart);
+    QCOMPARE(saved(folder), saved_after_one_start());
 }
 
 void CloseTest::failed_save_keeps_the_window() {
@@ -81,7 +91,7 @@ void CloseTest::failed_save_keeps_the_window() {
         QCOMPARE(error.text, QStringLiteral("ﾌｧｲﾙへのｱｸｾｽが拒否されました."));
     }
     QVERIFY(form->isVisible());
-    QCOMPARE(saved(folder), QByteArray("sotsugyo\r\n0\r\n1\r\n0\r\n1\r\n\r\n\r\n\r\n"));
+    QCOMPARE(saved(folder), bytes_of(fresh_record()));
 
     // Once the file may be written again, the next close asks again and saves.
     QVERIFY(QFile::setPermissions(save_file, QFile::ReadOwner | QFile::WriteOwner));
@@ -89,7 +99,7 @@ void CloseTest::failed_save_keeps_the_window() {
                           BoxAnswerer::click(QStringLiteral("OK"))});
     QVERIFY(form->close());
     QCOMPARE(answerer.seen().size(), std::size_t{2});
-    QCOMPARE(saved(folder), kSavedAfterOneStart);
+    QCOMPARE(saved(folder), saved_after_one_start());
 }
 
 void CloseTest::timers_tick_behind_the_question() {

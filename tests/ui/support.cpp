@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "my_dat.h"
+
 namespace sotsugyo::ui::test {
 
 ProgramFolder::ProgramFolder() {
@@ -15,7 +17,7 @@ ProgramFolder::ProgramFolder() {
     QDir(dir_.path()).mkdir(QStringLiteral("cg"));
     for (const QString& name : QDir(cg_source).entryList({QStringLiteral("*.bmp")}, QDir::Files))
         QFile::copy(cg_source + u'/' + name, dir_.filePath(QStringLiteral("cg/") + name));
-    write(QStringLiteral("my.dat"), "sotsugyo\r\n0\r\n1\r\n0\r\n1\r\n\r\n\r\n\r\n");
+    write(QStringLiteral("my.dat"), QByteArray::fromStdString(write_my(fresh_record())));
 }
 
 std::filesystem::path ProgramFolder::path() const {
