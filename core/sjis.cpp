@@ -26,8 +26,9 @@ class Converter {
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // Converts the whole input or returns false.
-    bool convert(std::string_view in, std::string& out) {
+    // The conversion of one character's bytes (a buffer of 16 holds any one character in either
+    // direction), or nothing when iconv refuses them or leaves some unconverted.
+    std::optional<std::string> convert(std::string_view in) {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         char buffer[16];
         char* src = const_cast<char*>(in.data());
@@ -35,11 +36,11 @@ class Converter {
         char* dst = buffer;
         std::size_t dst_left = sizeof buffer;
         if (iconv(cd_, &src, &src_left, &dst, &dst_left) == static_cast<std::size_t>(-1))
-            return false;
+            return std::nullopt;
         if (iconv(cd_, nullptr, nullptr, &dst, &dst_left) == static_cast<std::size_t>(-1))
-            return false;
-        out.assign(buffer, dst);
-        return src_left == 0;
+            return std::nullopt;
+        if (src_left != 0) return std::nullopt;
+        return std::string(buffer, dst);
     }
 
   private:
@@ -114,9 +115,10 @@ std::optional<char32_t> next_code_point(std::string_view s, std::size_t& pos) {
     return c;
 }
 
-// Decodes the character at `pos` the way code page 932 does, advancing `pos`
-// past it; an undecodable lead byte consumes one byte and yields U+FFFD.
-char32_t next_cp932_char(std::string_view s, std::size_t& pos, std::string& utf8) {
+// Decodes the character at `pos` the way code page 932 does, advancing `pos` past it; an
+// undecodable lead byte consumes one byte and yields U+FFFD. glibc's table lacks only the single
+// bytes 0x80 (kept as U+0080) and 0xA0, 0xFD-0xFF (the vendor area U+F8F0-U+F8F3).
+char32_t next_cp932_char(std::string_view s, std::size_t& pos) {
     const unsigned char c = static_cast<unsigned char>(s[pos]);
     if (c <= 0x80) {
         ++pos;
@@ -126,29 +128,19 @@ char32_t next_cp932_char(std::string_view s, std::size_t& pos, std::string& utf8
         ++pos;
         return 0xF8F0;
     }
-    if (c >= 0xA1 && c <= 0xDF) {
-        ++pos;
-        return 0xFEC0 + c;
-    }
     if (c >= 0xFD) {
         ++pos;
         return 0xF8F1 - 0xFD + c;
     }
-    if (pos + 1 >= s.size()) {
-        ++pos;
-        return kReplacement;
-    }
-    const unsigned char c2 = static_cast<unsigned char>(s[pos + 1]);
-    const bool trail_ok = (c2 >= 0x40 && c2 <= 0x7E) || (c2 >= 0x80 && c2 <= 0xFC);
-    if (c >= 0xF0 && c <= 0xF9 && trail_ok) {  // user-defined area
-        pos += 2;
-        return 0xE000 + 188 * (c - 0xF0) + (c2 < 0x80 ? c2 - 0x40 : c2 - 0x41);
-    }
-    if (trail_ok && decoder().convert(s.substr(pos, 2), utf8)) {
-        std::size_t i = 0;
-        if (auto decoded = next_code_point(utf8, i); decoded && i == utf8.size()) {
-            pos += 2;
-            return *decoded;
+    const bool half_width_kana = c >= 0xA1 && c <= 0xDF;
+    const std::size_t length = half_width_kana ? 1 : 2;
+    if (pos + length <= s.size()) {
+        if (const auto utf8 = decoder().convert(s.substr(pos, length))) {
+            std::size_t i = 0;
+            if (const auto decoded = next_code_point(*utf8, i); decoded && i == utf8->size()) {
+                pos += length;
+                return *decoded;
+            }
         }
     }
     ++pos;
@@ -160,23 +152,14 @@ std::optional<sjis> encode_char(char32_t c) {
     if (c == 0x80) return sjis(1, '\x80');
     if (c == 0xF8F0) return sjis(1, '\xA0');
     if (c >= 0xF8F1 && c <= 0xF8F3) return sjis(1, static_cast<char>(0xFD + (c - 0xF8F1)));
-    if (c >= 0xE000 && c < 0xE000 + 188 * 10) {
-        const unsigned offset = c - 0xE000;
-        const unsigned trail = offset % 188;
-        sjis bytes;
-        bytes += static_cast<char>(0xF0 + offset / 188);
-        bytes += static_cast<char>(trail < 0x3F ? trail + 0x40 : trail + 0x41);
-        return bytes;
-    }
     std::string utf8;
     append_utf8(utf8, c);
-    sjis bytes;
-    if (!encoder().convert(utf8, bytes)) return std::nullopt;
+    const auto bytes = encoder().convert(utf8);
+    if (!bytes) return std::nullopt;
     // Refuse best-fit mappings: the bytes must decode to the same character.
     std::size_t pos = 0;
-    std::string scratch;
-    if (next_cp932_char(bytes, pos, scratch) != c || pos != bytes.size()) return std::nullopt;
-    return bytes;
+    if (next_cp932_char(*bytes, pos) != c || pos != bytes->size()) return std::nullopt;
+    return *bytes;
 }
 
 }  // namespace
@@ -205,9 +188,7 @@ sjis to_sjis_lossy(std::string_view utf8) {
 
 std::string to_utf8(std::string_view cp932) {
     std::string out;
-    std::string scratch;
-    for (std::size_t pos = 0; pos < cp932.size();)
-        append_utf8(out, next_cp932_char(cp932, pos, scratch));
+    for (std::size_t pos = 0; pos < cp932.size();) append_utf8(out, next_cp932_char(cp932, pos));
     return out;
 }
 

@@ -27,6 +27,7 @@ TEST(Sjis, DecodingMapsEveryByte) {
         {"\xA0", "\uF8F0"},    // single bytes of the vendor area
         {"\xFD\xFF", "\uF8F1\uF8F3"},
         {"\xF0\x40", "\uE000"},   // user-defined characters
+        {"\xF9\xFC", "\uE757"},   // the last user-defined character
         {"\x81", "\uFFFD"},       // a lead byte at the end
         {"\x81\x20", "\uFFFD "},  // a bad trail byte is read again
         {"\x85\x40", "\uFFFD@"},  // an unassigned pair
@@ -37,7 +38,9 @@ TEST(Sjis, DecodingMapsEveryByte) {
 
 TEST(Sjis, EncodingRefusesWhatHasNoForm) {
     EXPECT_EQ(to_sjis("高梨美空"), "\x8D\x82\x97\x9C\x94\xFC\x8B\xF3");
-    EXPECT_EQ(to_sjis("ⅰ"), "\xFA\x40");  // the IBM form, as Windows writes it
+    EXPECT_EQ(to_sjis("ⅰ"), "\xFA\x40");                     // the IBM form, as Windows writes it
+    EXPECT_EQ(to_sjis("\uE000\uE757"), "\xF0\x40\xF9\xFC");  // user-defined characters
+    EXPECT_EQ(to_sjis("ｱ\u0080\uF8F0\uF8F3"), "\xB1\x80\xA0\xFF");
     for (const char* refused : {"¥", "¢", "😀", "한", "\xFF", "\xE3\x81"})
         EXPECT_FALSE(to_sjis(refused).has_value()) << refused;
     EXPECT_EQ(to_sjis_lossy("/tmp/한/x"), "/tmp/?/x");
