@@ -1,4 +1,5 @@
-// Reading follows the lenient text-file rules players' old files rely on; writing is strict.
+// Reading is lenient (lone CRs end lines, 0x1A ends the data, blanks before numbers are skipped),
+// so hand-edited files still load; writing is strict: eight CR LF lines.
 #include "my_dat.h"
 
 #include <cstdint>
@@ -71,9 +72,11 @@ class LineReader {
         while (pos_ < data_.size() && static_cast<unsigned char>(data_[pos_]) <= 0x20) ++pos_;
         if (pos_ == data_.size()) return 0;
         const std::size_t start = pos_;
-        while (pos_ < data_.size() &&
-               pos_ - start<kMaxNumberLength&& static_cast<unsigned char>(data_[pos_])> 0x20)
-            ++pos_;
+        const auto in_number = [&] {
+            return pos_ < data_.size() &&
+                   (pos_ - start)<kMaxNumberLength&& static_cast<unsigned char>(data_[pos_])> 0x20;
+        };
+        while (in_number()) ++pos_;
         const auto number = parse_number(data_.substr(start, pos_ - start));
         if (!number) throw GameError(sj<u8"入力値が数値ではありません">());
         skip_rest_of_line();

@@ -1,5 +1,5 @@
-// Font lists: the original faces first, then Debian's IPA faces, whose metrics keep the fixed
-// layout; the first one installed is used.
+// Font lists: the faces the layout was measured with first, then Debian's IPA faces, whose metrics
+// keep the fixed layout; the first one installed is used.
 #include "fonts.h"
 
 #include <QFontDatabase>

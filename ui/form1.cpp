@@ -69,7 +69,7 @@ TForm1::TForm1(std::filesystem::path program_folder, uint32_t seed)
     center_on_screen();
 }
 
-// Created in the order of the window definition: a later picture, label or gauge lies above an
+// Created back to front: a later picture, label or gauge lies above an
 // earlier one, and every button and the name box lie above them all.
 void TForm1::build_controls() {
     using Keying = PictureSlot::Keying;

@@ -95,7 +95,7 @@ void TForm1::open_click() {}
 void TForm1::play_click() {}
 void TForm1::play_music(const std::string&) {}
 
-// The picture effects arrive later; each animation already ends as it will then, with cg2 hidden.
+// No frames are drawn yet: each animation only ends as every animation does, with cg2 hidden.
 void TForm1::kiritu_anime() {
     cg2->hide();
 }
@@ -109,7 +109,7 @@ void TForm1::dipura_anime() {
     cg2->hide();
 }
 
-// The snow frames arrive with the picture effects; the game shows cg3 itself.
+// No snow frame is drawn yet; the game shows cg3 itself.
 void TForm1::draw_snow(uint8_t) {}
 
 }  // namespace sotsugyo::ui

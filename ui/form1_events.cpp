@@ -44,7 +44,7 @@ void TForm1::route_events() {
             [this] { on_event([&] { game_.reset_level(); }); });
     connect(Button2, &QPushButton::clicked, this,
             [this] { on_event([&] { game_.full_reset(); }); });
-    // The certificate and About windows come later; their buttons already click.
+    // The certificate and About windows are not built yet: their buttons only click.
     connect(hatena_b, &QPushButton::clicked, this, [this] { on_event([&] { play_click(); }); });
     connect(Button4, &QPushButton::clicked, this, [this] { on_event([&] { play_click(); }); });
 }
