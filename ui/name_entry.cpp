@@ -1,23 +1,20 @@
-// The byte limit applies to every way text gets in; key presses are reported before the box acts on
-// them.
+// The name box's rule lives in the core (type_into_name_box); the box only routes every way text
+// arrives through it. Key presses are reported to the game before the box acts on them.
 #include "name_entry.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <algorithm>
+#include <QMenu>
+#include <memory>
 
 #include "name_box.h"
 #include "qt_text.h"
 
 namespace sotsugyo::ui {
 namespace {
-
-bool fits(const QString& text) {
-    if (std::any_of(text.cbegin(), text.cend(),
-                    [](QChar c) { return is_control_character(c.unicode()); }))
-        return false;
-    const auto bytes = to_sjis(text.toStdString());
-    return bytes && bytes->size() <= kNameBoxBytes;
-}
 
 // The key codes the game's key handler can tell apart: Enter, and the rest by their usual codes.
 uint16_t windows_key_code(const QKeyEvent& event) {
@@ -38,35 +35,25 @@ uint16_t windows_key_code(const QKeyEvent& event) {
 
 }  // namespace
 
-QValidator::State NameBoxValidator::validate(QString& input, int& pos) const {
-    if (fits(input)) {
-        accepted_ = input;
-        return Acceptable;
-    }
-    // The new characters lie between what the text shares with the last accepted one at its start
-    // and end.
-    const QString& before = accepted_;
-    qsizetype head = 0;
-    while (head < before.size() && head < input.size() && before[head] == input[head]) ++head;
-    qsizetype tail = 0;
-    while (tail < before.size() - head && tail < input.size() - head &&
-           before[before.size() - 1 - tail] == input[input.size() - 1 - tail])
-        ++tail;
-    const QString kept = input.left(head) + input.right(tail);
-    if (!fits(kept)) return Invalid;
-
-    const sjis kept_bytes = to_sjis_text(kept);
-    const QString inserted = input.mid(head, input.size() - head - tail);
-    const sjis typed = type_into_name_box(kept_bytes, inserted.toStdString());
-    const QString taken = from_sjis(typed.substr(kept_bytes.size()));
-    input = input.left(head) + taken + input.right(tail);
-    pos = static_cast<int>(head + taken.size());
-    accepted_ = input;
-    return Acceptable;
+NameEntry::NameEntry(QWidget* parent) : QLineEdit(parent) {
+    setAcceptDrops(false);
 }
 
-NameEntry::NameEntry(QWidget* parent) : QLineEdit(parent) {
-    setValidator(new NameBoxValidator(this));
+QString NameEntry::taken(const QString& given) const {
+    QString staying = text();
+    if (hasSelectedText()) staying.remove(selectionStart(), selectedText().size());
+    const sjis before = to_sjis_text(staying);
+    const sjis after = type_into_name_box(before, given.toStdString());
+    return from_sjis(after.substr(before.size()));
+}
+
+void NameEntry::insert_taken(const QString& given) {
+    const QString accepted = taken(given);
+    if (!accepted.isEmpty()) insert(accepted);
+}
+
+void NameEntry::paste() {
+    insert_taken(QGuiApplication::clipboard()->text());
 }
 
 void NameEntry::keyPressEvent(QKeyEvent* event) {
@@ -76,7 +63,50 @@ void NameEntry::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Paste)) {
+        paste();
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    if (!typed.isEmpty() && QChar::isPrint(typed.toUcs4().front())) {
+        insert_taken(typed);
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+void NameEntry::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent filtered(event->preeditString(), event->attributes());
+    filtered.setCommitString(taken(event->commitString()), event->replacementStart(),
+                             event->replacementLength());
+    QLineEdit::inputMethodEvent(&filtered);
+}
+
+void NameEntry::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste")) continue;
+        disconnect(action, &QAction::triggered, this, nullptr);
+        connect(action, &QAction::triggered, this, &NameEntry::paste);
+    }
+    menu->exec(event->globalPos());
+}
+
+// X11 pastes the selection on a middle click: the same rule applies.
+void NameEntry::mouseReleaseEvent(QMouseEvent* event) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        insert_taken(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 }  // namespace sotsugyo::ui

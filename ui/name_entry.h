@@ -2,27 +2,20 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QValidator>
 #include <cstdint>
 
 namespace sotsugyo::ui {
 
-// Keeps of each typed, pasted or committed text only the characters that
-// have a code page 932 form and still fit, as a byte-limited text box does.
-class NameBoxValidator : public QValidator {
-    Q_OBJECT
-  public:
-    explicit NameBoxValidator(QObject* parent) : QValidator(parent) {}
-    State validate(QString& input, int& pos) const override;
-
-  private:
-    mutable QString accepted_;  // the text as last accepted, to tell what is new
-};
-
+// Every way text gets in (keys, pastes, the selection's middle click, input-method commits) keeps
+// only the characters the name box takes, each tried in turn as typing would; drops are refused.
 class NameEntry : public QLineEdit {
     Q_OBJECT
   public:
     explicit NameEntry(QWidget* parent);
+
+    // The clipboard's text through the name box's rule. Hides QLineEdit::paste, which is no
+    // virtual; the context menu and Ctrl+V come here too.
+    void paste();
 
   signals:
     // Every key press, repeats included, with its Windows key code (13 for Enter).
@@ -30,6 +23,14 @@ class NameEntry : public QLineEdit {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    // What of `given` fits after the text that stays when the selection is replaced.
+    QString taken(const QString& given) const;
+    void insert_taken(const QString& given);
 };
 
 }  // namespace sotsugyo::ui
