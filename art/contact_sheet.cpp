@@ -13,7 +13,7 @@
 namespace art {
 
 void save_contact_sheet(const std::string& path) {
-    constexpr int kGap = 12, kLabel = 16, kWidth = 1300;
+    constexpr int kGap = 12, kLabel = 16, kWidth = 1424;
     struct Placed {
         Canvas picture;
         Canvas label;

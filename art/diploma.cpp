@@ -73,27 +73,33 @@ void paper(Canvas& c) {
     c.blit(seal(13), right - 72 - 12, kTop + 84);
 }
 
-// The left hand round the folder's edge (column 12 of the sprite): the thumb over the front, the
-// fingers curled behind, the sleeve running down to the bottom corner of the picture.
-constexpr int kEdgeColumn = 12;
+// The presenter's left hand on the folder's edge (column 9 of the sprite): the thumb over the
+// front, the fingers behind, the dark sleeve running off to the picture's side.
+constexpr int kEdgeColumn = 9;
 Canvas left_hand() {
-    const Canvas hand = draw_sprite(
-        {{
-             "..................sss..", ".................sWWSs.", "................sSWSSs.",
-             "...............sSSSSs..", "..............sSSSSTs..", ".............sSSSSTs...",
-             "....ssss....sSSSSTs....", "...sSSSSs..sSSSSTs.....", "..sSSSSSSssSSSSTs......",
-             ".sSSSSSSSSSSSSTs.......", ".sSSSSSSSSSSSTs........", "sSSSSSSSSSSSTTs........",
-             "sSSSSSSSSSSSTs.........", "sTSSSSSSSSSSTs.........", "sTSSSSSSSSSTTs.........",
-             "sTTSSSSSSSSTs..........", ".sTSSSSSSSTTs..........", ".sTTSSSSSTTs...........",
-             "..sTTTTTTTs............", "...sssssss.............",
-         },
-         {{'s', bark}, {'S', skin}, {'T', tan}, {'W', cream}}});
-    Canvas layer(30, 70);
-    layer.polygon({{2, 18}, {12, 18}, {8, 70}, {-10, 70}}, navy);
-    layer.polygon({{2, 18}, {5, 18}, {-4, 70}, {-10, 70}}, steel);
-    layer.rect(2, 18, 10, 3, white);
+    // clang-format off
+    const Canvas hand = draw_sprite({{
+        "..sssssss...........",
+        ".sSSSSSSSs..........",
+        "sSSSSSSSSSs.........",
+        "sSSSSSSSSSSssssss...",
+        "sSSSSSSSSSSSSSSWWs..",
+        "sSSSSSSSSSSSSSSSWs..",
+        "sTSSSSSSSSSSSSSSSs..",
+        "sTSSSSSSSSTTTTTTs...",
+        "sTTSSSSSSTssssss....",
+        "sTTSSSSSSTs.........",
+        ".sTTSSSSTTs.........",
+        ".sTTTTTTTs..........",
+        "..sssssss...........",
+    }, {{'s', bark}, {'S', skin}, {'T', tan}, {'W', cream}}});
+    // clang-format on
+    Canvas layer(40, 30);
+    layer.polygon({{0, 6}, {20, 2}, {22, 12}, {0, 24}}, night);
+    layer.polygon({{0, 6}, {20, 2}, {20, 5}, {0, 10}}, ink);
+    layer.polygon({{18, 1}, {21, 1}, {23, 13}, {20, 13}}, white);
     layer.outline();
-    layer.blit(hand, 0, 0);
+    layer.blit(hand, 21, 1);
     return layer;
 }
 
@@ -105,9 +111,9 @@ Canvas diploma_picture() {
     folder(c);
     paper(c);
     const Canvas left = left_hand();
-    const int y = 82;
-    c.blit(left, kLeft - 8 - kEdgeColumn, y);
-    c.blit(left, kLeft + kWidth + 8 - (left.width() - kEdgeColumn), y, true);
+    const int y = 76, edge = 21 + kEdgeColumn;  // the folder's edge in the layer
+    c.blit(left, kLeft - 8 - edge, y);
+    c.blit(left, kLeft + kWidth + 8 - (left.width() - edge), y, true);
     return c;
 }
 

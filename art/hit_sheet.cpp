@@ -23,19 +23,23 @@ Canvas flight() {
     Canvas c = command_frame();
     // Speed lines trailing back towards the thrower, off to the bottom right.
     Random random(58);
-    for (int i = 0; i < 9; ++i) {
-        const int offset = random.range(-7, 7), length = random.range(14, 30);
-        const int x0 = 66 + offset / 2, y0 = 40 + offset;
+    for (int i = 0; i < 14; ++i) {
+        const int offset = random.range(-9, 9), length = random.range(16, 34);
+        const int x0 = 64 + offset / 2 + random.range(0, 4), y0 = 38 + offset;
         c.line(x0, y0, x0 + length, y0 + length * 3 / 5, i % 3 ? mist : white);
     }
-    // The chalk, turned along its flight, and a puff of its dust.
-    Canvas chalk(12, 8);
-    chalk.polygon({{1, 1}, {3, 0}, {11, 5}, {9, 7}}, white);
-    chalk.line(3, 3, 9, 6, mist);
+    // The chalk, turned along its flight, with a trail of its dust.
+    Canvas chalk(18, 12);
+    chalk.polygon({{1, 2}, {4, 0}, {17, 8}, {14, 11}}, white);
+    chalk.line(4, 4, 14, 10, mist);
     chalk.outline(slate, false);
-    c.blit(chalk, 58, 34);
-    c.ellipse(73, 45, 3, 2, mist);
-    c.ellipse(72, 44, 2, 1, white);
+    for (int i = 0; i < 4; ++i)
+        c.ellipse(72 + i * 5, 45 + i * 3, 3 - i / 2, 2, i % 2 ? mist : white);
+    c.blit(chalk, 54, 30);
+    Canvas word = lettering(QStringLiteral("ヒュッ"), {Face::gothic, 12, true}, white);
+    word.outline(sky, true);
+    word.outline(night, false);
+    c.blit(word, 20, 44);
     return c;
 }
 

@@ -135,7 +135,10 @@ TEST(GeneratedArt, SheetsHaveTheirSizesFramesAndKeyColours) {
             const QRgb fill = s.command ? art::kKey : image.pixel(frame.topLeft());
             EXPECT_GT(w * s.height - count_of(image, frame, fill), w * s.height / 100)
                 << "an empty frame";
-            if (!s.command) continue;
+            if (!s.command) {
+                EXPECT_EQ(count_of(image, frame, art::kKey), 0) << "drawn opaque into a picture";
+                continue;
+            }
             for (const QPoint corner :
                  {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()})
                 EXPECT_EQ(image.pixel(corner), art::kKey) << corner.x() << ", " << corner.y();
