@@ -14,7 +14,9 @@ namespace {
 
 using namespace pal;
 
-constexpr int kCentre = 125;  // the middle of the picture once the overlay is shifted
+// The middle of what shows once the overlay is shifted 25 pixels left and the snow window
+// covers the top right quarter.
+constexpr int kLetteringCentre = 100;
 
 // A mortarboard turned by `turn` (in steps of about 15 degrees), on its own outlined layer.
 Canvas mortarboard(int turn) {
@@ -66,7 +68,7 @@ void title(Canvas& c) {
     Canvas word = lettering(QStringLiteral("卒業おめでとう！"), {Face::gothic, 16, true}, lemon);
     word.outline(orange, false);
     word.outline(night, true);
-    c.blit(word, kCentre - word.width() / 2, 8);
+    c.blit(word, kLetteringCentre - word.width() / 2, 8);
 }
 
 }  // namespace

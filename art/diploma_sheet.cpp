@@ -15,18 +15,19 @@ constexpr int kCropX = 50, kFrameSize = 100;
 constexpr int kGraduateX = 73, kGraduateTop = kStageFloor - 47;
 constexpr int kUnit = 8;  // her head's width
 
-enum class Arms { down, reaching, up, holding_at_side };
+// What the graduate's arms do; gone once she has left the stage with her diploma.
+enum class Arms { down, reaching, up, gone };
 
 struct Moment {
-    QPoint diploma;  // its centre; (0, 0) while the graduate holds it at her side
+    QPoint diploma;  // its centre; unused once the graduate has gone
     bool principal_holds;
     bool principal_bows;
     bool graduate_bows;
     Arms arms;
 };
 
-void diploma(Canvas& c, QPoint centre, bool upright) {
-    const int w = upright ? 9 : 16, h = upright ? 14 : 11;
+void diploma(Canvas& c, QPoint centre) {
+    const int w = 16, h = 11;
     Canvas sheet(w + 2, h + 2);
     sheet.rect(1, 1, w, h, white);
     sheet.rect(2, 2, w - 2, h - 2, cream);
@@ -75,7 +76,7 @@ Canvas frame(const Moment& m) {
     const int shoulder_y = kGraduateTop + kUnit + 4;
     const QPoint right_shoulder(kGraduateX + kUnit, shoulder_y);
     if (m.principal_holds && m.diploma.x() == kLecternX) {
-        diploma(stage, m.diploma, false);
+        diploma(stage, m.diploma);
         hand(stage, m.diploma.x() - 8, m.diploma.y() + 4);
         hand(stage, m.diploma.x() + 8, m.diploma.y() + 4);
     }
@@ -83,32 +84,29 @@ Canvas frame(const Moment& m) {
     if (m.principal_holds && m.diploma.x() != kLecternX) {
         // Held out over the lectern towards the graduate.
         sleeve(stage, {kLecternX - 6, kLecternTop - 5}, m.diploma + QPoint(7, 4), night);
-        diploma(stage, m.diploma, false);
+        diploma(stage, m.diploma);
         hand(stage, m.diploma.x() + 7, m.diploma.y() + 4);
         hand(stage, m.diploma.x() - 3, m.diploma.y() + 5);
     } else if (!m.principal_holds) {
         hand(stage, kLecternX - 7, kLecternTop - 1);
         hand(stage, kLecternX + 7, kLecternTop - 1);
     }
-    stage.blit(graduate(m.graduate_bows), kGraduateX - 15, kGraduateTop);
+    if (m.arms != Arms::gone) stage.blit(graduate(m.graduate_bows), kGraduateX - 15, kGraduateTop);
     switch (m.arms) {
-        case Arms::down: break;
+        case Arms::down:
+        case Arms::gone: break;
         case Arms::reaching:
             sleeve(stage, right_shoulder, m.diploma + QPoint(-7, 3), navy);
-            if (!m.principal_holds) diploma(stage, m.diploma, false);
+            if (!m.principal_holds) diploma(stage, m.diploma);
             hand(stage, m.diploma.x() - 7, m.diploma.y() + 3);
             break;
         case Arms::up:
             for (const int side : {-1, 1})
                 sleeve(stage, {kGraduateX + side * kUnit, shoulder_y},
                        m.diploma + QPoint(side * 7, 3), navy);
-            diploma(stage, m.diploma, false);
+            diploma(stage, m.diploma);
             hand(stage, m.diploma.x() - 7, m.diploma.y() + 3);
             hand(stage, m.diploma.x() + 7, m.diploma.y() + 3);
-            break;
-        case Arms::holding_at_side:
-            diploma(stage, {kGraduateX + kUnit + 4, kGraduateTop + 29}, true);
-            hand(stage, kGraduateX + kUnit + 4, kGraduateTop + 24);
             break;
     }
     return stage.cut(kCropX, 0, kFrameSize, kFrameSize);
@@ -126,7 +124,7 @@ Canvas diploma_sheet() {
         {held_out, true, false, false, Arms::reaching},  // her hand reaches out
         {taken, false, true, false, Arms::reaching},     // taken; the principal nods
         {high, false, false, false, Arms::up},           // held up high
-        {{}, false, true, true, Arms::holding_at_side},  // a last bow, diploma at her side
+        {{}, false, true, false, Arms::gone},            // she has gone; the principal bows
     };
     std::vector<Canvas> frames;
     for (const Moment& m : moments) frames.push_back(frame(m));
