@@ -69,21 +69,24 @@ Canvas opening() {
 
 Canvas rising() {
     Canvas c = command_frame();
-    // The pillar of light in bands, brightest at its heart.
+    // The pillar of light in bands, brightest at its heart, motes rising inside it.
     c.rect(kCx - 20, 0, 40, kCy, sky);
     c.rect(kCx - 16, 0, 32, kCy, aqua);
     c.rect(kCx - 9, 0, 18, kCy, white);
-    for (int y = 4; y < kCy; y += 9) c.hline(kCx - 14, kCx - 11, y, white);
+    for (const auto& [x, y] :
+         {std::pair{-13, 8}, std::pair{12, 18}, std::pair{-12, 27}, std::pair{13, 4}})
+        sparkle(c, kCx + x, y, 1, white);
     circle(c, true);
+    // Stars flung out on both sides, placed by hand so that none hides another.
+    static constexpr struct {
+        int x, y, r;
+        QRgb colour;
+    } stars[] = {{20, 12, 5, lemon}, {80, 9, 4, pink},  {12, 36, 4, aqua}, {88, 32, 5, lemon},
+                 {31, 25, 3, white}, {70, 23, 3, aqua}, {86, 56, 3, pink}, {14, 58, 3, lemon}};
+    for (const auto& s : stars) star(c, s.x, s.y, s.r, s.colour);
     Random random(78);
-    static constexpr QRgb colours[] = {lemon, pink, aqua, lemon, white};
-    for (int i = 0; i < 9; ++i) {
-        const int side = i % 2 ? 1 : -1;
-        star(c, kCx + side * random.range(26, 42), random.range(8, 56), random.range(3, 5),
-             colours[i % 5]);
-    }
-    for (int i = 0; i < 12; ++i)
-        sparkle(c, random.range(4, 95), random.range(3, 66), random.range(1, 3), white);
+    for (int i = 0; i < 10; ++i)
+        sparkle(c, random.range(4, 95), random.range(3, 66), random.range(1, 2), white);
     return c;
 }
 
