@@ -1,4 +1,4 @@
-// The program's icon: a mortarboard over a rolled-out diploma, 32 x 32 in the 16 basic colours.
+// The program's icon: a mortarboard over a rolled-out diploma, 32 x 32, in the art palette.
 #pragma once
 
 #include <QIcon>

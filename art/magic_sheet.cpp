@@ -1,0 +1,99 @@
+// magic: a circle of light opens at the stage's edge, then rises in a pillar and scatters stars.
+#include <cmath>
+
+#include "palette.h"
+#include "random.h"
+#include "sheets.h"
+
+namespace art {
+namespace {
+
+using namespace pal;
+
+constexpr int kCx = 50, kCy = 40, kRx = 34, kRy = 10;
+
+// A four-pointed sparkle of radius r.
+void sparkle(Canvas& c, int x, int y, int r, QRgb colour) {
+    c.hline(x - r, x + r, y, colour);
+    c.vline(x, y - r, y + r, colour);
+    if (r > 2) c.px(x, y, white);
+}
+
+// A five-pointed star on its own outlined layer.
+void star(Canvas& c, int x, int y, int r, QRgb colour) {
+    std::vector<QPoint> points;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -1.5708 + i * 0.62832;
+        const double radius = i % 2 ? r * 0.45 : r;
+        points.push_back({r + 2 + static_cast<int>(std::lround(radius * std::cos(angle))),
+                          r + 2 + static_cast<int>(std::lround(radius * std::sin(angle)))});
+    }
+    Canvas layer(2 * r + 5, 2 * r + 5);
+    layer.polygon(points, colour);
+    layer.outline();
+    c.blit(layer, x - r - 2, y - r - 2);
+}
+
+// The circle seen at a slant: two rings, a six-pointed star between them, marks round the rim.
+void circle(Canvas& c, bool bright) {
+    const QRgb outer = bright ? white : aqua, inner = bright ? aqua : sky;
+    c.ring(kCx, kCy, kRx, kRy, 2, outer);
+    c.ring(kCx, kCy, kRx - 1, kRy - 1, 1, bright ? aqua : white);
+    c.ring(kCx, kCy, kRx - 5, kRy - 2, 1, inner);
+    for (int turn = 0; turn < 2; ++turn) {
+        std::vector<QPoint> tri;
+        for (int i = 0; i < 3; ++i) {
+            const double angle = turn * 3.14159 + i * 2.0944 - 1.5708;
+            tri.push_back({kCx + static_cast<int>(std::lround((kRx - 6) * std::cos(angle))),
+                           kCy + static_cast<int>(std::lround((kRy - 2) * std::sin(angle)))});
+        }
+        for (int i = 0; i < 3; ++i)
+            c.line(tri[i].x(), tri[i].y(), tri[(i + 1) % 3].x(), tri[(i + 1) % 3].y(), outer);
+    }
+    for (int i = 0; i < 16; ++i) {
+        const double angle = i * 0.3927;
+        c.px(kCx + static_cast<int>(std::lround((kRx - 3) * std::cos(angle))),
+             kCy + static_cast<int>(std::lround((kRy - 1) * std::sin(angle))), lemon);
+    }
+}
+
+Canvas opening() {
+    Canvas c = command_frame();
+    circle(c, false);
+    Random random(77);
+    for (int i = 0; i < 10; ++i)
+        sparkle(c, kCx + random.range(-36, 36), kCy - random.range(4, 26), random.range(1, 2),
+                i % 2 ? aqua : white);
+    return c;
+}
+
+Canvas rising() {
+    Canvas c = command_frame();
+    // The pillar of light in bands, brightest at its heart, motes rising inside it.
+    c.rect(kCx - 20, 0, 40, kCy, sky);
+    c.rect(kCx - 16, 0, 32, kCy, aqua);
+    c.rect(kCx - 9, 0, 18, kCy, white);
+    for (const auto& [x, y] :
+         {std::pair{-13, 8}, std::pair{12, 18}, std::pair{-12, 27}, std::pair{13, 4}})
+        sparkle(c, kCx + x, y, 1, white);
+    circle(c, true);
+    // Stars flung out on both sides, placed by hand so that none hides another.
+    static constexpr struct {
+        int x, y, r;
+        QRgb colour;
+    } stars[] = {{20, 12, 5, lemon}, {80, 9, 4, pink},  {12, 36, 4, aqua}, {88, 32, 5, lemon},
+                 {31, 25, 3, white}, {70, 23, 3, aqua}, {86, 56, 3, pink}, {14, 58, 3, lemon}};
+    for (const auto& s : stars) star(c, s.x, s.y, s.r, s.colour);
+    Random random(78);
+    for (int i = 0; i < 10; ++i)
+        sparkle(c, random.range(4, 95), random.range(3, 66), random.range(1, 2), white);
+    return c;
+}
+
+}  // namespace
+
+Canvas magic_sheet() {
+    return side_by_side({opening(), rising()});
+}
+
+}  // namespace art

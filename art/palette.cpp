@@ -1,0 +1,31 @@
+// Looks colours up in the palette and gives each its outline shade.
+#include "palette.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace art {
+
+std::optional<int> palette_index(QRgb colour) {
+    const auto* found = std::find(kPalette.begin(), kPalette.end(), colour);
+    if (found == kPalette.end()) return std::nullopt;
+    return static_cast<int>(found - kPalette.begin());
+}
+
+QRgb outline_shade(QRgb colour) {
+    using namespace pal;
+    static constexpr std::pair<QRgb, QRgb> shades[] = {
+        {rust, umber},   {clay, bark},       {cream, tan},     {sand, bark},    {wood, umber},
+        {bark, umber},   {umber, night},     {crimson, umber}, {red, crimson},  {orange, rust},
+        {amber, clay},   {lemon, clay},      {leaf, pine},     {green, forest}, {pine, forest},
+        {forest, night}, {ocean, ink},       {sky, ocean},     {aqua, ocean},   {white, slate},
+        {mist, steel},   {slate, navy},      {steel, ink},     {navy, night},   {ink, night},
+        {night, night},  {scarlet, crimson}, {plum, umber},    {rose, plum},    {pink, rose},
+        {skin, bark},    {tan, bark},
+    };
+    for (const auto& [from, to] : shades)
+        if (from == colour) return to;
+    return night;
+}
+
+}  // namespace art

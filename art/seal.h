@@ -1,0 +1,13 @@
+// The principal's red square seal, drawn at any size from 12 pixels up.
+#pragma once
+
+#include "canvas.h"
+
+namespace art {
+
+// The seal on a clear layer, `size` pixels square.
+Canvas seal(int size);
+// The certificate's seal picture: 30 x 30 on the certificate's white.
+Canvas seal_picture();
+
+}  // namespace art

@@ -1,0 +1,23 @@
+// The sprite sheets the effects copy frames from: frames side by side from the left edge.
+#pragma once
+
+#include <vector>
+
+#include "canvas.h"
+
+namespace art {
+
+Canvas stand_up_sheet();  // kiritu: 2 frames of 100 x 75, rows of graduates rising
+Canvas hit_sheet();       // kougeki: 2 frames of 100 x 75, a thrown chalk and its impact
+Canvas magic_sheet();     // magic: 2 frames of 100 x 75, a glowing circle and stars
+Canvas diploma_sheet();   // dipura: 7 frames of 100 x 100, the diploma handed over on stage
+Canvas snow_sheet();      // yuki: 3 frames of 50 x 100, snow falling past a window; loops
+
+// The frames laid side by side, all of one size.
+Canvas side_by_side(const std::vector<Canvas>& frames);
+
+// A command frame: 100 x 75 on the key colour, which also fills its four corners.
+inline constexpr int kCommandWidth = 100, kCommandHeight = 75;
+Canvas command_frame();
+
+}  // namespace art

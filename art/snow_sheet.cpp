@@ -1,0 +1,81 @@
+// yuki: snow falling past a night window, three frames that loop. Each flake class falls a
+// whole number of pixels a frame and repeats every three steps, so frame 2 flows into frame 0.
+#include "palette.h"
+#include "random.h"
+#include "sheets.h"
+
+namespace art {
+namespace {
+
+using namespace pal;
+
+constexpr int kWidth = 50, kHeight = 100, kFrames = 3;
+
+// Far flakes fall slowly and are small; near ones fall fast and are larger.
+struct FlakeClass {
+    int step, size, count;
+    QRgb colour;
+};
+constexpr FlakeClass kClasses[] = {
+    {5, 1, 3, slate}, {7, 1, 3, mist}, {9, 2, 2, mist}, {11, 2, 2, white}, {13, 3, 2, white}};
+
+void window_view(Canvas& c) {
+    c.rect(0, 0, kWidth, 40, night);
+    c.dither(0, 40, kWidth, 6, night, ink);
+    c.rect(0, 46, kWidth, 30, ink);
+    c.dither(0, 76, kWidth, 6, ink, navy);
+    c.rect(0, 82, kWidth, kHeight - 82, navy);
+    c.px(9, 12, lemon), c.px(38, 22, mist), c.px(24, 6, mist);  // a few stars between clouds
+    // A snowy hill and a pine under the snow.
+    c.ellipse(12, 104, 34, 14, mist);
+    c.ellipse(44, 108, 22, 14, white);
+    c.polygon({{33, 70}, {26, 88}, {40, 88}}, forest);
+    c.polygon({{33, 70}, {30, 78}, {36, 78}}, white);
+    c.polygon({{28, 84}, {38, 84}, {40, 88}, {26, 88}}, mist);
+    c.rect(32, 88, 2, 4, umber);
+}
+
+void flake(Canvas& c, int x, int y, int size, QRgb colour) {
+    if (size == 1) return c.px(x, y, colour);
+    if (size == 2) return c.rect(x, y, 2, 2, colour);
+    c.hline(x - 1, x + 1, y, colour);
+    c.vline(x, y - 1, y + 1, colour);
+    c.px(x, y, white);
+}
+
+// Drawn last, so that flakes pass behind it: the window's frame.
+void window_frame(Canvas& c) {
+    c.rect(0, 0, kWidth, 2, wood), c.rect(0, kHeight - 2, kWidth, 2, bark);
+    c.rect(0, 0, 2, kHeight, wood), c.rect(kWidth - 2, 0, 2, kHeight, bark);
+    c.hline(2, kWidth - 3, 2, bark);
+    c.vline(2, 2, kHeight - 3, bark);
+}
+
+Canvas frame(int k) {
+    Canvas c(kWidth, kHeight);
+    window_view(c);
+    Random random(1999);
+    for (const FlakeClass& cls : kClasses) {
+        const int period = cls.step * kFrames;
+        for (int i = 0; i < cls.count; ++i) {
+            const int x = random.range(3, kWidth - 4), y0 = random.range(0, period - 1);
+            const int sway = random.range(0, kFrames - 1);
+            // A flake sways one pixel in one frame of the three, and is back for the loop.
+            const int dx = k == sway ? 1 : 0;
+            for (int y = (y0 + k * cls.step) % period - period; y < kHeight + 2; y += period)
+                flake(c, x + dx, y, cls.size, cls.colour);
+        }
+    }
+    window_frame(c);
+    return c;
+}
+
+}  // namespace
+
+Canvas snow_sheet() {
+    std::vector<Canvas> frames;
+    for (int k = 0; k < kFrames; ++k) frames.push_back(frame(k));
+    return side_by_side(frames);
+}
+
+}  // namespace art
