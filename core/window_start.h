@@ -25,9 +25,10 @@ struct WindowStart {
     ButtonView kougeki_b;
     ButtonView magic_b;
     ButtonView hatena_b;
-    ButtonView Button1;  // ｌｖの初期化
-    ButtonView Button2;  // the full reset, outside the visible area
-    ButtonView Button4;  // ＡＢＯＵＴ
+    // The window's own buttons, named Button1, Button2 and Button4 in the window.
+    ButtonView level_reset_b;  // ｌｖの初期化
+    ButtonView full_reset_b;   // 初期: the full reset, outside the visible area
+    ButtonView about_b;        // ＡＢＯＵＴ
     bool edit_l_visible;
     bool cg2_visible;
     bool cg3_visible;

@@ -100,11 +100,11 @@ void TForm1::build_controls() {
     edit_l->setGeometry(0, 374, 349, 37);
     edit_l->setFont(mincho_font(29, true));
     edit_l->setVisible(start.edit_l_visible);
-    Button1 = make_button(this, "Button1", {404, 0, 126, 29}, start.Button1);
+    level_reset_b = make_button(this, "Button1", {404, 0, 126, 29}, start.level_reset_b);
     // Outside the client area: never seen, only reached with Tab.
-    Button2 = make_button(this, "Button2", {536, 0, 63, 29}, start.Button2);
+    full_reset_b = make_button(this, "Button2", {536, 0, 63, 29}, start.full_reset_b);
     hatena_b = make_button(this, "hatena_b", {404, 32, 126, 29}, start.hatena_b);
-    Button4 = make_button(this, "Button4", {404, 64, 126, 29}, start.Button4);
+    about_b = make_button(this, "Button4", {404, 64, 126, 29}, start.about_b);
 
     Timer1 = make_timer(this, "Timer1", 50);
     Timer2 = make_timer(this, "Timer2", 300);
@@ -114,11 +114,11 @@ void TForm1::build_controls() {
     kougeki_b->setToolTip(QStringLiteral("攻撃力はlvupで少し上がり、たまにｸﾘﾃｨｶﾙがあります"));
     const QString level_hint =
         QStringLiteral("レベルは死んでも溜まり続けますが、これを押すと1に戻ります");
-    Button1->setToolTip(level_hint);
-    Button2->setToolTip(level_hint);
+    level_reset_b->setToolTip(level_hint);
+    full_reset_b->setToolTip(level_hint);
 
-    QWidget* const order[] = {kiritu_b, magic_b, kougeki_b, next_b, edit_l,
-                              Button1,  Button2, hatena_b,  Button4};
+    QWidget* const order[] = {kiritu_b,      magic_b,      kougeki_b, next_b, edit_l,
+                              level_reset_b, full_reset_b, hatena_b,  about_b};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

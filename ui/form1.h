@@ -83,10 +83,10 @@ class TForm1 : public QWidget, public Display {
     QPushButton* kougeki_b = nullptr;
     QPushButton* next_b = nullptr;
     NameEntry* edit_l = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    QPushButton* level_reset_b = nullptr;
+    QPushButton* full_reset_b = nullptr;
     QPushButton* hatena_b = nullptr;
-    QPushButton* Button4 = nullptr;
+    QPushButton* about_b = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
 

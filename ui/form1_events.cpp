@@ -40,13 +40,13 @@ void TForm1::route_events() {
     connect(magic_b, &QPushButton::clicked, this,
             [this] { on_event([&] { game_.cast_magic(); }); });
     connect(kiritu_b, &QPushButton::clicked, this, [this] { on_event([&] { game_.stand_up(); }); });
-    connect(Button1, &QPushButton::clicked, this,
+    connect(level_reset_b, &QPushButton::clicked, this,
             [this] { on_event([&] { game_.reset_level(); }); });
-    connect(Button2, &QPushButton::clicked, this,
+    connect(full_reset_b, &QPushButton::clicked, this,
             [this] { on_event([&] { game_.full_reset(); }); });
     // The certificate and About windows are not built yet: their buttons only click.
     connect(hatena_b, &QPushButton::clicked, this, [this] { on_event([&] { play_click(); }); });
-    connect(Button4, &QPushButton::clicked, this, [this] { on_event([&] { play_click(); }); });
+    connect(about_b, &QPushButton::clicked, this, [this] { on_event([&] { play_click(); }); });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
