@@ -10,23 +10,16 @@
 #include <functional>
 #include <map>
 
+#include "errors.h"
 #include "file_io.h"
-#include "game_error.h"
 #include "harness.h"
 
 namespace sotsugyo {
 namespace {
 
+using testing::error_of;
+using testing::kNoError;
 using testing::ProgramFolder;
-
-sjis error_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const GameError& e) {
-        return e.message();
-    }
-    return "no error";
-}
 
 TEST(FileIo, ReadFailuresSayWhy) {
     ProgramFolder folder;
@@ -57,7 +50,7 @@ TEST(FileIo, ReadStopsOneBytePastTheLimit) {
         std::string read;
         const sjis error = error_of([&] { read = read_whole_file(folder.save_file(), c.limit); });
         if (c.size <= c.limit) {
-            EXPECT_EQ(error, "no error") << c.size << " bytes, limit " << c.limit;
+            EXPECT_EQ(error, kNoError) << c.size << " bytes, limit " << c.limit;
             EXPECT_TRUE(read == bytes) << c.size << " bytes, limit " << c.limit;
         } else {
             EXPECT_EQ(error, io_error_text(EFBIG)) << c.size << " bytes, limit " << c.limit;
