@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -58,9 +59,33 @@ TEST(FileIo, ReadStopsOneBytePastTheLimit) {
     }
 }
 
-TEST(FileIo, OtherSystemErrorsShowTheirNumber) {
-    EXPECT_EQ(io_error_text(ENOSPC), sj<u8"I/O ｴﾗｰ (">() + std::to_string(ENOSPC) + ")");
-    EXPECT_EQ(io_error_text(EMFILE), sj<u8"ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます">());
+// Reading this process's memory from address 0, which nothing maps, fails with EIO (5): a read
+// error the game has no words for shows the system's number.
+TEST(FileIo, ReadErrorShowsTheSystemsNumber) {
+    EXPECT_EQ(error_of([] { read_whole_file("/proc/self/mem", 100); }), sj<u8"I/O ｴﾗｰ (5)">());
+}
+
+TEST(FileIo, TooManyOpenFilesIsNamed) {
+    ProgramFolder folder;
+    // Made first: the first conversion to code page 932 opens files of its own.
+    const sjis too_many = sj<u8"ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます">();
+    rlimit old_limit{};
+    ::getrlimit(RLIMIT_NOFILE, &old_limit);
+    rlimit none_left = old_limit;
+    none_left.rlim_cur = 0;
+    // Only the read runs without descriptors: the sanitizers need some to look at the failure.
+    std::exception_ptr failure;
+    ::setrlimit(RLIMIT_NOFILE, &none_left);
+    try {
+        read_whole_file(folder.save_file(), 100);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    ::setrlimit(RLIMIT_NOFILE, &old_limit);
+    EXPECT_EQ(error_of([&] {
+                  if (failure) std::rethrow_exception(failure);
+              }),
+              too_many);
 }
 
 TEST(FileIo, ReplaceWritesTheNewContentAndKeepsTheMode) {
