@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
                    -257}));
 
 TEST(Battle, DamageAndCounterAttackStayInTheirRanges) {
+    Harness h;  // one program folder: each battle starts the run again with its own seed
     for (const int lv : {0, 1, 2, 16, 17, 100, 255}) {
         for (uint32_t seed = 0; seed < 200; ++seed) {
-            Harness h;
             in_battle(h, seed, lv);
             h.game.attack();
             const int counter = 1000 - h.state().point;

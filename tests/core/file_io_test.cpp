@@ -6,27 +6,21 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <map>
 
+#include "errors.h"
 #include "file_io.h"
-#include "game_error.h"
 #include "harness.h"
 
 namespace sotsugyo {
 namespace {
 
+using testing::error_of;
+using testing::kNoError;
 using testing::ProgramFolder;
-
-sjis error_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const GameError& e) {
-        return e.message();
-    }
-    return "no error";
-}
 
 TEST(FileIo, ReadFailuresSayWhy) {
     ProgramFolder folder;
@@ -57,7 +51,7 @@ TEST(FileIo, ReadStopsOneBytePastTheLimit) {
         std::string read;
         const sjis error = error_of([&] { read = read_whole_file(folder.save_file(), c.limit); });
         if (c.size <= c.limit) {
-            EXPECT_EQ(error, "no error") << c.size << " bytes, limit " << c.limit;
+            EXPECT_EQ(error, kNoError) << c.size << " bytes, limit " << c.limit;
             EXPECT_TRUE(read == bytes) << c.size << " bytes, limit " << c.limit;
         } else {
             EXPECT_EQ(error, io_error_text(EFBIG)) << c.size << " bytes, limit " << c.limit;
@@ -65,9 +59,33 @@ TEST(FileIo, ReadStopsOneBytePastTheLimit) {
     }
 }
 
-TEST(FileIo, OtherSystemErrorsShowTheirNumber) {
-    EXPECT_EQ(io_error_text(ENOSPC), sj<u8"I/O ｴﾗｰ (">() + std::to_string(ENOSPC) + ")");
-    EXPECT_EQ(io_error_text(EMFILE), sj<u8"ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます">());
+// Reading this process's memory from address 0, which nothing maps, fails with EIO (5): a read
+// error the game has no words for shows the system's number.
+TEST(FileIo, ReadErrorShowsTheSystemsNumber) {
+    EXPECT_EQ(error_of([] { read_whole_file("/proc/self/mem", 100); }), sj<u8"I/O ｴﾗｰ (5)">());
+}
+
+TEST(FileIo, TooManyOpenFilesIsNamed) {
+    ProgramFolder folder;
+    // Made first: the first conversion to code page 932 opens files of its own.
+    const sjis too_many = sj<u8"ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます">();
+    rlimit old_limit{};
+    ::getrlimit(RLIMIT_NOFILE, &old_limit);
+    rlimit none_left = old_limit;
+    none_left.rlim_cur = 0;
+    // Only the read runs without descriptors: the sanitizers need some to look at the failure.
+    std::exception_ptr failure;
+    ::setrlimit(RLIMIT_NOFILE, &none_left);
+    try {
+        read_whole_file(folder.save_file(), 100);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    ::setrlimit(RLIMIT_NOFILE, &old_limit);
+    EXPECT_EQ(error_of([&] {
+                  if (failure) std::rethrow_exception(failure);
+              }),
+              too_many);
 }
 
 TEST(FileIo, ReplaceWritesTheNewContentAndKeepsTheMode) {

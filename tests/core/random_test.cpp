@@ -1,4 +1,4 @@
-// The generator: its exact sequence from a seed and the seed taken from the clock.
+// The generator: its exact sequence from a seed, and a seed of its own for each moment of a day.
 #include <gtest/gtest.h>
 
 #include "random.h"
@@ -22,10 +22,25 @@ TEST(Random, WrapsTheStateAndUsesTheUpperBits) {
     EXPECT_EQ(random(100000), 51951);
 }
 
-TEST(Random, SeedIsMillisecondsSinceMidnight) {
-    EXPECT_EQ(seed_from_time_of_day(0, 0, 0, 0), 0u);
-    EXPECT_EQ(seed_from_time_of_day(1, 2, 3, 4), 3723004u);
-    EXPECT_EQ(seed_from_time_of_day(23, 59, 59, 999), 86399999u);
+// A later moment of the day always gives a larger seed, so no two starts within a day begin from
+// the same state; checked at the first and last two milliseconds of every second, where a carry
+// into the next second, minute or hour would go wrong.
+TEST(Random, EveryMillisecondOfADayHasItsOwnSeed) {
+    int64_t previous = -1;
+    for (int hour = 0; hour < 24; ++hour) {
+        for (int minute = 0; minute < 60; ++minute) {
+            for (int second = 0; second < 60; ++second) {
+                for (const int millisecond : {0, 1, 998, 999}) {
+                    const uint32_t seed = seed_from_time_of_day(hour, minute, second, millisecond);
+                    if (seed <= previous) {
+                        FAIL() << hour << ":" << minute << ":" << second << "." << millisecond
+                               << " gives " << seed << ", no more than the moment before";
+                    }
+                    previous = seed;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

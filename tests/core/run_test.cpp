@@ -11,6 +11,7 @@
 #include <functional>
 #include <future>
 
+#include "errors.h"
 #include "file_io.h"
 #include "game_error.h"
 #include "harness.h"
@@ -19,21 +20,14 @@
 namespace sotsugyo {
 namespace {
 
+using testing::error_of;
 using testing::Harness;
+using testing::kNoError;
 using Kind = Event::Kind;
 
 std::string save_with(int play_count, int save_lv = 1, int clear = 0, int kaisu = 1) {
     return "head\r\n" + std::to_string(play_count) + "\r\n" + std::to_string(save_lv) + "\r\n" +
            std::to_string(clear) + "\r\n" + std::to_string(kaisu) + "\r\nme\r\nshe\r\nhe\r\n";
-}
-
-sjis start_error(Harness& h) {
-    try {
-        h.start();
-    } catch (const GameError& e) {
-        return e.message();
-    }
-    return "no error";
 }
 
 TEST(Start, StartsARun) {
@@ -110,7 +104,7 @@ TEST(Start, LevelIsTheLowByteOfTheSavedLevel) {
 
 TEST(Start, FailedLoadSkipsTheRestOfTheStart) {
     Harness h(std::nullopt);
-    EXPECT_EQ(start_error(h), sj<u8"ﾌｧｲﾙが見つかりません">());
+    EXPECT_EQ(error_of([&] { h.start(); }), sj<u8"ﾌｧｲﾙが見つかりません">());
     const RunState& s = h.state();
     EXPECT_EQ(s.lv, 1);
     EXPECT_EQ(s.point, 0);
@@ -155,7 +149,7 @@ TEST(Start, SaveFileThatIsNoFileIsRefusedAtOnce) {
     for (const auto& c : cases) {
         Harness h(std::nullopt);
         c.make(h.folder.save_file());
-        auto start = std::async(std::launch::async, [&] { return start_error(h); });
+        auto start = std::async(std::launch::async, [&] { return error_of([&] { h.start(); }); });
         if (start.wait_for(std::chrono::seconds(2)) == std::future_status::timeout) {
             ADD_FAILURE() << c.name << ": the start still waits";
             // A writer lets a start that waits on the FIFO go on, so the test ends.
@@ -172,20 +166,20 @@ TEST(Start, SaveFileLongerThanTheLimitIsRefused) {
         std::size_t size;
         sjis error;
     } cases[] = {
-        {kMaxSaveBytes, "no error"},
+        {kMaxSaveBytes, kNoError},
         {kMaxSaveBytes + 1, io_error_text(EFBIG)},
     };
     for (const auto& c : cases) {
         // A real record, then filler the reading leaves alone.
         Harness h(save_with(6) + std::string(c.size - save_with(6).size(), ' '));
-        EXPECT_EQ(start_error(h), c.error) << c.size;
-        EXPECT_EQ(h.saved().play_count, c.error == "no error" ? 7 : 0) << c.size;
+        EXPECT_EQ(error_of([&] { h.start(); }), c.error) << c.size;
+        EXPECT_EQ(h.saved().play_count, c.error == kNoError ? 7 : 0) << c.size;
     }
 }
 
 TEST(Start, BadNumberKeepsWhatWasReadBefore) {
     Harness h("head\r\n7\r\n12abc\r\n100\r\n");
-    EXPECT_EQ(start_error(h), sj<u8"入力値が数値ではありません">());
+    EXPECT_EQ(error_of([&] { h.start(); }), sj<u8"入力値が数値ではありません">());
     EXPECT_EQ(h.saved().head, "head");
     EXPECT_EQ(h.saved().play_count, 7);  // read, but not counted
     EXPECT_EQ(h.saved().clear, 0);
@@ -195,16 +189,16 @@ TEST(Start, BadNumberKeepsWhatWasReadBefore) {
 TEST(Start, PictureFailureStopsTheStart) {
     Harness no_bak2;
     std::filesystem::remove(no_bak2.folder.path() / "cg" / "bak2.bmp");
-    EXPECT_EQ(start_error(no_bak2), sj<u8"ﾌｧｲﾙ ">() +
-                                        (no_bak2.folder.path() / "cg" / "bak2.bmp").string() +
-                                        sj<u8" は開けません">());
+    EXPECT_EQ(error_of([&] { no_bak2.start(); }),
+              sj<u8"ﾌｧｲﾙ ">() + (no_bak2.folder.path() / "cg" / "bak2.bmp").string() +
+                  sj<u8" は開けません">());
     EXPECT_FALSE(no_bak2.display.controls().cg2_picture.has_value());
     EXPECT_TRUE(no_bak2.display.controls().cg2_visible);
     EXPECT_EQ(no_bak2.state().point, 1);  // counted and set before the pictures
 
     Harness bad_bak;
     bad_bak.folder.write("cg/bak.bmp", "not a bitmap");
-    EXPECT_EQ(start_error(bad_bak), sj<u8"ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です">());
+    EXPECT_EQ(error_of([&] { bad_bak.start(); }), sj<u8"ﾋﾞｯﾄﾏｯﾌﾟｲﾒｰｼﾞが不正です">());
     EXPECT_EQ(bad_bak.display.controls().cg_picture, "cg/bak2.bmp");
     EXPECT_TRUE(bad_bak.display.controls().cg2_visible);
 }

@@ -56,7 +56,8 @@ TEST(NameBox, TypingStopsAtTwelveBytes) {
         {"", "abcdefghijklm", "abcdefghijkl"},           // 13th half-width refused
         {"", "ｱｲｳｴｵｶｷｸｹｺｻｼｽ", sj<u8"ｱｲｳｴｵｶｷｸｹｺｻｼ">()},   // half-width katakana are one byte
         {"abcdefghijk", "あb", "abcdefghijkb"},          // a refused character is skipped
-        {"", "a😀b", "ab"},                               // no code page 932 form
+        {"", "a😀b", "ab"},                               // no code page 932 form: an emoji,
+        {"", "aé한Üïb", "ab"},                           // accented letters, Hangul
         {"",
          "a\xFF"
          "b",

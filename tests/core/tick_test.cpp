@@ -2,23 +2,85 @@
 // tick.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "harness.h"
+#include "text_display.h"
 
 namespace sotsugyo {
 namespace {
 
+using testing::GameFixture;
 using testing::Harness;
+using Steps = std::vector<std::string>;
+
+const char* name_of(Control control) {
+    switch (control) {
+        case Control::moji_l: return "moji_l";
+        case Control::state_l: return "state_l";
+        case Control::state_l2: return "state_l2";
+        case Control::next_b: return "next_b";
+        case Control::kiritu_b: return "kiritu_b";
+        case Control::kougeki_b: return "kougeki_b";
+        case Control::magic_b: return "magic_b";
+        case Control::hatena_b: return "hatena_b";
+        case Control::edit_l: return "edit_l";
+        case Control::cg: return "cg";
+        case Control::cg2: return "cg2";
+        case Control::cg3: return "cg3";
+    }
+    return "?";
+}
+
+// Writes down what a tick does to the controls, as "control value", instead of showing it; boxes
+// and sounds are the text front end's events.
+class RecordingDisplay : public TextDisplay {
+  public:
+    RecordingDisplay() : TextDisplay({}, [](const sjis&) { return false; }) {}
+
+    void set_caption(Control control, const sjis& text) override {
+        steps.push_back(std::string(name_of(control)) + " " + to_utf8(text));
+    }
+    void set_enabled(Control control, bool enabled) override {
+        steps.push_back(std::string(name_of(control)) + (enabled ? " on" : " off"));
+    }
+    void set_visible(Control control, bool visible) override {
+        steps.push_back(std::string(name_of(control)) + (visible ? " shown" : " hidden"));
+    }
+    void set_progress(int32_t progress) override {
+        steps.push_back("state_l2 progress " + std::to_string(progress));
+    }
+    void set_max(int32_t maximum) override {
+        steps.push_back("state_l2 max " + std::to_string(maximum));
+    }
+
+    Steps steps;
+};
+
+const char* kDefeat = "敵を倒した！";
+const char* kDeath = "死にました。やり直しだよ、もう死なないでね！";
+
+// What a tick does after the status when the enemy has no points left, and when the player has
+// none.
+const Steps kDefeatSteps = {"kiritu_b off", "kougeki_b off", "magic_b off", "next_b on",
+                            std::string("moji_l ") + kDefeat};
+const Steps kDeathSteps = {std::string("moji_l ") + kDeath, "kiritu_b off", "kougeki_b off",
+                           "magic_b off", "next_b on"};
+
+Steps joined(std::initializer_list<Steps> parts) {
+    Steps out;
+    for (const Steps& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
 
 struct TickCase {
     const char* name;
     RunState before;
-    int32_t clear;
-    RunState after;
-    const char* status;
-    const char* message;  // nullptr: the message label is not touched
-    int32_t progress, maximum;
-    bool commands_closed;
-    bool hatena;
+    int32_t clear = 0;  // of the saved record
+    RunState after;     // point, teki_hp, teki_max and scene are compared
+    Steps steps;        // the display operations, in order
 };
 
 void PrintTo(const TickCase& c, std::ostream* os) {
@@ -29,146 +91,105 @@ class Tick : public ::testing::TestWithParam<TickCase> {};
 
 TEST_P(Tick, RunsEveryStepInOrder) {
     const TickCase& c = GetParam();
-    Harness h;
-    h.start();
-    h.state() = c.before;
-    h.saved().clear = c.clear;
-    h.display.set_caption(Control::moji_l, "before");
-    h.display.set_enabled(Control::next_b, false);
-    h.display.set_enabled(Control::kiritu_b, true);
-    h.game.status_tick();
+    RecordingDisplay display;
+    Game game(display, {});
+    GameFixture::state(game) = c.before;
+    GameFixture::saved(game).clear = c.clear;
+    game.status_tick();
 
-    const RunState& s = h.state();
+    EXPECT_EQ(display.steps, c.steps);
+    EXPECT_TRUE(display.events().empty());  // no box, no sound
+    const RunState& s = game.state();
     EXPECT_EQ(s.point, c.after.point);
     EXPECT_EQ(s.teki_hp, c.after.teki_hp);
     EXPECT_EQ(s.teki_max, c.after.teki_max);
     EXPECT_EQ(s.scene, c.after.scene);
-    const Controls& ctl = h.display.controls();
-    EXPECT_EQ(to_utf8(ctl.state_l), c.status);
-    EXPECT_EQ(to_utf8(ctl.moji_l), c.message ? c.message : "before");
-    EXPECT_EQ(ctl.progress, c.progress);
-    EXPECT_EQ(ctl.maximum, c.maximum);
-    EXPECT_EQ(ctl.next_b.enabled, c.commands_closed);
-    EXPECT_EQ(ctl.kiritu_b.enabled, !c.commands_closed);
-    EXPECT_EQ(ctl.hatena_b_enabled, c.hatena);
 }
-
-const char* kDefeat = "敵を倒した！";
-const char* kDeath = "死にました。やり直しだよ、もう死なないでね！";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Tick,
-    ::testing::Values(TickCase{"quiet",
-                               {.point = 1, .teki_hp = 1, .scene = 6, .lv = 1},
-                               0,
-                               {.point = 1, .teki_hp = 1, .scene = 6},
-                               "卒業ポイント\r1",
-                               nullptr,
-                               1,
-                               101,
-                               false,
-                               false},
-                      // The gauge takes the progress while its maximum is still the old 100.
-                      TickCase{"limit",
-                               {.point = 102, .teki_hp = 1, .scene = 6, .lv = 1},
-                               0,
-                               {.point = 101, .teki_hp = 1, .scene = 6},
-                               "卒業ポイント\r101",
-                               nullptr,
-                               100,
-                               101,
-                               false,
-                               false},
-                      TickCase{"limit_at_255",
-                               {.point = 400, .teki_hp = 1, .scene = 6, .lv = 255},
-                               0,
-                               {.point = 355, .teki_hp = 1, .scene = 6},
-                               "卒業ポイント\r355",
-                               nullptr,
-                               100,
-                               355,
-                               false,
-                               false},
-                      TickCase{"battle_line",
-                               {.point = 40, .teki_hp = 12, .teki_max = 41, .scene = 7, .lv = 1},
-                               0,
-                               {.point = 40, .teki_hp = 12, .teki_max = 41, .scene = 7},
-                               "卒業ポイント\r40\r敵のHP 12/41",
-                               nullptr,
-                               40,
-                               101,
-                               false,
-                               false},
-                      TickCase{"defeat",
-                               {.point = 40, .teki_hp = 0, .teki_max = 60, .scene = 13, .lv = 1},
-                               0,
-                               {.point = 40, .teki_hp = 1, .teki_max = 0, .scene = 13},
-                               "卒業ポイント\r40\r敵のHP 0/60",
-                               kDefeat,
-                               40,
-                               101,
-                               true,
-                               false},
-                      TickCase{"defeat_without_battle",
-                               {.point = 1, .teki_hp = 0, .scene = 0, .lv = 1},
-                               0,
-                               {.point = 1, .teki_hp = 1, .scene = 0},
-                               "卒業ポイント\r1",
-                               kDefeat,
-                               1,
-                               101,
-                               true,
-                               false},
-                      TickCase{"death",
-                               {.point = -5, .teki_hp = 30, .teki_max = 41, .scene = 7, .lv = 1},
-                               0,
-                               {.point = -5, .teki_hp = 30, .teki_max = 0, .scene = 99},
-                               "卒業ポイント\r-5\r敵のHP 30/41",
-                               kDeath,
-                               0,
-                               101,
-                               true,
-                               false},
-                      TickCase{"defeat_and_death",
-                               {.point = 0, .teki_hp = -3, .teki_max = 70, .scene = 31, .lv = 4},
-                               0,
-                               {.point = 0, .teki_hp = 1, .teki_max = 0, .scene = 99},
-                               "卒業ポイント\r0\r敵のHP -3/70",
-                               kDeath,
-                               0,
-                               104,
-                               true,
-                               false},
-                      TickCase{"clear_100",
-                               {.point = 1, .teki_hp = 1, .lv = 1},
-                               100,
-                               {.point = 1, .teki_hp = 1},
-                               "卒業ポイント\r1",
-                               nullptr,
-                               1,
-                               101,
-                               false,
-                               true},
-                      TickCase{"clear_99",
-                               {.point = 1, .teki_hp = 1, .lv = 1},
-                               99,
-                               {.point = 1, .teki_hp = 1},
-                               "卒業ポイント\r1",
-                               nullptr,
-                               1,
-                               101,
-                               false,
-                               false},
-                      TickCase{"clear_101",
-                               {.point = 1, .teki_hp = 1, .lv = 1},
-                               101,
-                               {.point = 1, .teki_hp = 1},
-                               "卒業ポイント\r1",
-                               nullptr,
-                               1,
-                               101,
-                               false,
-                               false}),
+    ::testing::Values(
+        TickCase{.name = "quiet",
+                 .before = {.point = 1, .teki_hp = 1, .scene = 6, .lv = 1},
+                 .after = {.point = 1, .teki_hp = 1, .scene = 6},
+                 .steps = {"state_l2 progress 1", "state_l2 max 101", "state_l 卒業ポイント\r1",
+                           "magic_b まほう (lv:1)", "kiritu_b 起立 (lv:1)"}},
+        // The gauge takes the points before they are cut to the limit, and before its new maximum.
+        TickCase{.name = "limit",
+                 .before = {.point = 102, .teki_hp = 1, .scene = 6, .lv = 1},
+                 .after = {.point = 101, .teki_hp = 1, .scene = 6},
+                 .steps = {"state_l2 progress 102", "state_l2 max 101", "state_l 卒業ポイント\r101",
+                           "magic_b まほう (lv:1)", "kiritu_b 起立 (lv:1)"}},
+        TickCase{.name = "limit_at_255",
+                 .before = {.point = 400, .teki_hp = 1, .scene = 6, .lv = 255},
+                 .after = {.point = 355, .teki_hp = 1, .scene = 6},
+                 .steps = {"state_l2 progress 400", "state_l2 max 355", "state_l 卒業ポイント\r355",
+                           "magic_b まほう (lv:255)", "kiritu_b 起立 (lv:86)"}},
+        TickCase{.name = "battle_line",
+                 .before = {.point = 40, .teki_hp = 12, .teki_max = 41, .scene = 7, .lv = 1},
+                 .after = {.point = 40, .teki_hp = 12, .teki_max = 41, .scene = 7},
+                 .steps = {"state_l2 progress 40", "state_l2 max 101",
+                           "state_l 卒業ポイント\r40\r敵のHP 12/41", "magic_b まほう (lv:1)",
+                           "kiritu_b 起立 (lv:1)"}},
+        TickCase{.name = "defeat",
+                 .before = {.point = 40, .teki_hp = 0, .teki_max = 60, .scene = 13, .lv = 1},
+                 .after = {.point = 40, .teki_hp = 1, .teki_max = 0, .scene = 13},
+                 .steps = joined({{"state_l2 progress 40", "state_l2 max 101",
+                                   "state_l 卒業ポイント\r40\r敵のHP 0/60", "magic_b まほう (lv:1)",
+                                   "kiritu_b 起立 (lv:1)"},
+                                  kDefeatSteps})},
+        TickCase{
+            .name = "defeat_without_battle",
+            .before = {.point = 1, .teki_hp = 0, .scene = 0, .lv = 1},
+            .after = {.point = 1, .teki_hp = 1, .scene = 0},
+            .steps = joined({{"state_l2 progress 1", "state_l2 max 101", "state_l 卒業ポイント\r1",
+                              "magic_b まほう (lv:1)", "kiritu_b 起立 (lv:1)"},
+                             kDefeatSteps})},
+        TickCase{.name = "death",
+                 .before = {.point = -5, .teki_hp = 30, .teki_max = 41, .scene = 7, .lv = 1},
+                 .after = {.point = -5, .teki_hp = 30, .teki_max = 0, .scene = 99},
+                 .steps = joined({{"state_l2 progress -5", "state_l2 max 101",
+                                   "state_l 卒業ポイント\r-5\r敵のHP 30/41",
+                                   "magic_b まほう (lv:1)", "kiritu_b 起立 (lv:1)"},
+                                  kDeathSteps})},
+        // The death's message comes last and stays.
+        TickCase{.name = "defeat_and_death",
+                 .before = {.point = 0, .teki_hp = -3, .teki_max = 70, .scene = 31, .lv = 4},
+                 .after = {.point = 0, .teki_hp = 1, .teki_max = 0, .scene = 99},
+                 .steps = joined({{"state_l2 progress 0", "state_l2 max 104",
+                                   "state_l 卒業ポイント\r0\r敵のHP -3/70", "magic_b まほう (lv:4)",
+                                   "kiritu_b 起立 (lv:2)"},
+                                  kDefeatSteps,
+                                  kDeathSteps})},
+        // Only a clear count of exactly 100 opens the certificate, after everything else.
+        TickCase{.name = "clear_100",
+                 .before = {.point = 1, .teki_hp = 1, .lv = 1},
+                 .clear = 100,
+                 .after = {.point = 1, .teki_hp = 1},
+                 .steps = {"state_l2 progress 1", "state_l2 max 101", "state_l 卒業ポイント\r1",
+                           "magic_b まほう (lv:1)", "kiritu_b 起立 (lv:1)", "hatena_b on"}},
+        TickCase{
+            .name = "defeat_and_death_at_clear_100",
+            .before = {.point = 0, .teki_hp = 0, .lv = 1},
+            .clear = 100,
+            .after = {.point = 0, .teki_hp = 1, .scene = 99},
+            .steps = joined({{"state_l2 progress 0", "state_l2 max 101", "state_l 卒業ポイント\r0",
+                              "magic_b まほう (lv:1)", "kiritu_b 起立 (lv:1)"},
+                             kDefeatSteps,
+                             kDeathSteps,
+                             {"hatena_b on"}})},
+        TickCase{.name = "clear_99",
+                 .before = {.point = 1, .teki_hp = 1, .lv = 1},
+                 .clear = 99,
+                 .after = {.point = 1, .teki_hp = 1},
+                 .steps = {"state_l2 progress 1", "state_l2 max 101", "state_l 卒業ポイント\r1",
+                           "magic_b まほう (lv:1)", "kiritu_b 起立 (lv:1)"}},
+        TickCase{.name = "clear_101",
+                 .before = {.point = 1, .teki_hp = 1, .lv = 1},
+                 .clear = 101,
+                 .after = {.point = 1, .teki_hp = 1},
+                 .steps = {"state_l2 progress 1", "state_l2 max 101", "state_l 卒業ポイント\r1",
+                           "magic_b まほう (lv:1)", "kiritu_b 起立 (lv:1)"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Tick, LevelCaptions) {

@@ -1,5 +1,6 @@
-// The window from the start to the first stand-up scene and through 起立, its layout and its tab
-// order.
+// The window from the start to the first stand-up scene and through 起立, which control a click
+// reaches, and its tab order.
+#include <QApplication>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -9,52 +10,113 @@
 
 namespace sotsugyo::ui::test {
 
+// Notes the first control a real mouse press reaches, as Qt routes it through the window's
+// children, and holds the click back so that no handler runs.
+class ClickCatcher : public QObject {
+  public:
+    QString reached_by_click(QWindow* window, QPoint point) {
+        reached_.clear();
+        qApp->installEventFilter(this);
+        QTest::mouseClick(window, Qt::LeftButton, {}, point);
+        qApp->removeEventFilter(this);
+        return reached_;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) return false;  // the window hands the click to its widgets
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+                if (reached_.isEmpty()) reached_ = watched->objectName();
+                return true;
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick: return true;
+            default: return false;
+        }
+    }
+
+  private:
+    QString reached_;
+};
+
 class ClickThroughTest : public QObject {
     Q_OBJECT
   private slots:
-    void layout_follows_the_window_definition_data();
-    void layout_follows_the_window_definition();
+    void clicks_reach_the_control_on_top();
     void start_shows_the_first_scene();
     void icon_is_32_pixels_in_16_colours();
     void names_lead_to_the_first_stand_up_and_kiritu_ends_it();
     void tab_reaches_the_hidden_full_reset();
 };
 
-void ClickThroughTest::layout_follows_the_window_definition_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("box");
-    const std::pair<const char*, QRect> table[] = {
-        {"cg", {0, 0, 400, 300}},          {"cg2", {0, 0, 400, 300}},
-        {"moji_l", {0, 304, 349, 105}},    {"state_l", {352, 304, 181, 105}},
-        {"state_l2", {392, 328, 137, 21}}, {"cg3", {300, 0, 100, 200}},
-        {"kiritu_b", {404, 200, 126, 49}}, {"magic_b", {404, 148, 126, 49}},
-        {"kougeki_b", {404, 96, 126, 49}}, {"next_b", {404, 252, 126, 49}},
-        {"edit_l", {0, 374, 349, 37}},     {"Button1", {404, 0, 126, 29}},
-        {"Button2", {536, 0, 63, 29}},     {"hatena_b", {404, 32, 126, 29}},
-        {"Button4", {404, 64, 126, 29}},
+// Where controls overlap, the one made later lies on top; a hidden one lets the click through.
+void ClickThroughTest::clicks_reach_the_control_on_top() {
+    const struct {
+        QPoint point;
+        const char* at_start;   // the overlay, the snow and the name box hidden
+        const char* all_shown;  // every control shown
+    } cases[] = {
+        // The overlay lies over the background, the snow over both.
+        {{200, 150}, "cg", "cg2"},
+        {{300, 0}, "cg", "cg3"},  // the snow's corners
+        {{399, 199}, "cg", "cg3"},
+        {{299, 100}, "cg", "cg2"},  // beside and below the snow
+        {{350, 200}, "cg", "cg2"},
+        {{399, 299}, "cg", "cg2"},  // the pictures' last pixel
+        // The buttons, top to bottom, and the window between them and around them.
+        {{401, 10}, "Form1", "Form1"},
+        {{467, 14}, "Button1", "Button1"},
+        {{467, 30}, "Form1", "Form1"},
+        {{467, 46}, "hatena_b", "hatena_b"},
+        {{467, 78}, "Button4", "Button4"},
+        {{467, 120}, "kougeki_b", "kougeki_b"},
+        {{467, 172}, "magic_b", "magic_b"},
+        {{467, 224}, "kiritu_b", "kiritu_b"},
+        {{467, 276}, "next_b", "next_b"},
+        {{531, 14}, "Form1", "Form1"},
+        {{100, 302}, "Form1", "Form1"},
+        // The name box lies over the message's last line, the gauge over the status.
+        {{100, 310}, "moji_l", "moji_l"},
+        {{100, 373}, "moji_l", "moji_l"},
+        {{100, 390}, "moji_l", "edit_l"},
+        {{348, 408}, "moji_l", "edit_l"},
+        {{350, 350}, "Form1", "Form1"},
+        {{360, 310}, "state_l", "state_l"},
+        {{460, 338}, "state_l2", "state_l2"},
+        {{391, 338}, "state_l", "state_l"},
+        {{530, 338}, "state_l", "state_l"},
+        {{460, 400}, "state_l", "state_l"},
     };
-    for (const auto& [name, box] : table) QTest::newRow(name) << QString::fromLatin1(name) << box;
-}
-
-void ClickThroughTest::layout_follows_the_window_definition() {
-    QFETCH(QString, name);
-    QFETCH(QRect, box);
     ProgramFolder folder;
     const auto form = shown_form(folder);
     QCOMPARE(form->size(), QSize(533, 409));
     QCOMPARE(form->minimumSize(), form->maximumSize());
-    const auto* control = form->findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), box);
-    // Pictures, labels and the gauge stack in creation order; every button lies above them.
-    const QObjectList& order = form->children();
-    const auto position = [&](const char* n) {
-        return order.indexOf(form->findChild<QWidget*>(n));
+    // The full reset lies outside the window: no click reaches it.
+    QVERIFY(!form->rect().intersects(form->findChild<QWidget*>("Button2")->geometry()));
+
+    ClickCatcher catcher;
+    const auto check = [&](QPoint point, const char* expected) {
+        const QString reached = catcher.reached_by_click(form->windowHandle(), point);
+        QVERIFY2(reached == QLatin1String(expected),
+                 qPrintable(QStringLiteral("a click at (%1, %2) reached %3, not %4")
+                                .arg(point.x())
+                                .arg(point.y())
+                                .arg(reached, QLatin1String(expected))));
     };
-    QVERIFY(position("cg") < position("cg2"));
-    QVERIFY(position("state_l") < position("state_l2"));
-    QVERIFY(position("state_l2") < position("cg3"));
-    QVERIFY(position("cg3") < position("kiritu_b"));
+    for (const auto& c : cases) check(c.point, c.at_start);
+    for (const char* name : {"cg2", "cg3", "edit_l"}) form->findChild<QWidget*>(name)->show();
+    for (const auto& c : cases) check(c.point, c.all_shown);
+
+    // Were a button or the name box ever moved over a picture, label or gauge, it would lie above
+    // it: they are made after all of those.
+    bool above_the_rest = false;
+    for (const QObject* child : form->children()) {
+        const bool takes_input =
+            qobject_cast<const QPushButton*>(child) || qobject_cast<const NameEntry*>(child);
+        if (takes_input) above_the_rest = true;
+        if (child->isWidgetType() && !takes_input)
+            QVERIFY2(!above_the_rest, qPrintable(child->objectName()));
+    }
 }
 
 void ClickThroughTest::start_shows_the_first_scene() {

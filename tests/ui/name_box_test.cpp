@@ -21,6 +21,8 @@ class NameBoxTest : public QObject {
     void saved_names_read_back_as_shown();
 };
 
+// Each way text arrives, with the limit, characters that have no code page 932 form and control
+// characters; the core's name box test tables every case of the rule itself.
 void NameBoxTest::refuses_what_does_not_fit_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("way");
@@ -30,23 +32,6 @@ void NameBoxTest::refuses_what_does_not_fit_data() {
                         const QString& kept) {
         QTest::newRow(tag) << before << static_cast<int>(way) << given << kept;
     };
-    row("7th full-width key refused", {}, Way::keys, QStringLiteral("あいうえおかき"),
-        QStringLiteral("あいうえおか"));
-    row("13th half-width key refused", {}, Way::keys, QStringLiteral("abcdefghijklm"),
-        QStringLiteral("abcdefghijkl"));
-    row("half-width kana are one byte", {}, Way::keys, QStringLiteral("ｱｲｳｴｵｶｷｸｹｺｻｼｽ"),
-        QStringLiteral("ｱｲｳｴｵｶｷｸｹｺｻｼ"));
-    row("full-width past 11 bytes refused, half-width still fits", QStringLiteral("abcdefghijk"),
-        Way::keys, QStringLiteral("あl"), QStringLiteral("abcdefghijkl"));
-    row("unencodable keys refused", {}, Way::keys, QStringLiteral("aé😀한b"), QStringLiteral("ab"));
-    row("input method commit past the limit", {}, Way::input_method,
-        QStringLiteral("たかなしみそら"), QStringLiteral("たかなしみそ"));
-    row("input method commit unencodable", QStringLiteral("山"), Way::input_method,
-        QStringLiteral("😀"), QStringLiteral("山"));
-    row("paste past the limit", QStringLiteral("名前"), Way::paste, QStringLiteral("1234567890"),
-        QStringLiteral("名前12345678"));
-    row("paste with unencodable characters", {}, Way::paste, QStringLiteral("Ünï"),
-        QStringLiteral("n"));
     // A control character inside a name would split or end my.dat when it is read back.
     const QString controls = QStringLiteral(
                                  "a\rb\nc\td\x1A"
@@ -56,9 +41,20 @@ void NameBoxTest::refuses_what_does_not_fit_data() {
                                  "f\x1B"
                                  "g\x7F"
                                  "h");
-    row("control keys refused", {}, Way::keys, controls, QStringLiteral("abcdefgh"));
+    row("keys past the limit", {}, Way::keys, QStringLiteral("あいうえおかき"),
+        QStringLiteral("あいうえおか"));
+    row("unencodable keys", {}, Way::keys, QStringLiteral("aé😀한b"), QStringLiteral("ab"));
+    row("control keys", {}, Way::keys, controls, QStringLiteral("abcdefgh"));
+    row("input method commit past the limit", {}, Way::input_method,
+        QStringLiteral("たかなしみそら"), QStringLiteral("たかなしみそ"));
+    row("input method commit unencodable", QStringLiteral("山"), Way::input_method,
+        QStringLiteral("😀"), QStringLiteral("山"));
     row("input method commit with controls", {}, Way::input_method, controls,
         QStringLiteral("abcdefgh"));
+    row("paste past the limit", QStringLiteral("名前"), Way::paste, QStringLiteral("1234567890"),
+        QStringLiteral("名前12345678"));
+    row("paste with unencodable characters", {}, Way::paste, QStringLiteral("Ünï"),
+        QStringLiteral("n"));
     row("paste with controls", {}, Way::paste, controls, QStringLiteral("abcdefgh"));
     row("paste with controls past the limit", QStringLiteral("1234567890"), Way::paste,
         QStringLiteral("\r\x1A"

@@ -1,5 +1,6 @@
 // Ticks that set every control to what it already shows paint nothing.
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "support.h"
@@ -13,20 +14,44 @@ class RepaintTest : public QObject {
     void gauge_paints_only_when_its_percentage_changes();
 };
 
+// One of the window's timers, set to tick every millisecond: its own handler runs, and the paints
+// it asks for are done between ticks as usual.
+class FastTicks {
+  public:
+    FastTicks(TForm1& form, const char* timer_name)
+        : timer_(*form.findChild<QTimer*>(timer_name)), ticks_(&timer_, &QTimer::timeout) {
+        timer_.setInterval(1);
+    }
+
+    // Runs the event loop until the timer has ticked `n` more times; false when it stopped.
+    bool run(int n) {
+        const qsizetype target = ticks_.count() + n;
+        while (ticks_.count() < target) {
+            if (!ticks_.wait(1000)) return false;
+        }
+        return true;
+    }
+
+  private:
+    QTimer& timer_;
+    QSignalSpy ticks_;
+};
+
 void RepaintTest::unchanged_ticks_paint_nothing() {
     ProgramFolder folder;
     // A completed ceremony: every tick enables the certificate button again.
     folder.write(QStringLiteral("my.dat"), "sotsugyo\r\n0\r\n1\r\n100\r\n2\r\n\r\n\r\n\r\n");
     const auto form = shown_form(folder);
-    QTRY_VERIFY(form->findChild<QPushButton*>("hatena_b")->isEnabled());
-    QTRY_COMPARE(form->findChild<CaptionLabel*>("state_l")->text(),
-                 QStringLiteral("卒業ポイント\n1"));
-    QTest::qWait(200);  // the paints of the first ticks are done
+    FastTicks status(*form, "Timer1");
+    FastTicks snow(*form, "Timer2");
+    QVERIFY(status.run(5));  // the first ticks change the controls, and their paints are done
+    QVERIFY(form->findChild<QPushButton*>("hatena_b")->isEnabled());
+    QCOMPARE(form->findChild<CaptionLabel*>("state_l")->text(), QStringLiteral("卒業ポイント\n1"));
 
+    // As many ticks of each timer as two seconds of play give.
     PaintCounter paints(*form);
-    const auto* timer = form->findChild<QTimer*>("Timer1");
-    QVERIFY(timer->isActive());
-    QTest::qWait(2000);
+    QVERIFY(status.run(40));
+    QVERIFY(snow.run(7));
     QCOMPARE(paints.count(), 0);
 
     // The counter does see a real change.
