@@ -82,17 +82,27 @@ std::size_t first_sound(const std::vector<int16_t>& samples, std::size_t from) {
     return static_cast<std::size_t>(it - samples.begin());
 }
 
-int back_to_back_copies(const std::vector<int16_t>& mix, const std::vector<int16_t>& click) {
+std::optional<std::vector<std::size_t>> copies_of(const std::vector<int16_t>& mix,
+                                                  const std::vector<int16_t>& click) {
     const std::size_t lead = first_sound(click);  // the click may open with silent samples
-    if (lead == click.size() || first_sound(mix) < lead) return -1;
-    std::size_t at = first_sound(mix) - lead;
-    int copies = 0;
-    while (at + click.size() <= mix.size() &&
-           std::equal(click.begin(), click.end(), mix.begin() + static_cast<std::ptrdiff_t>(at))) {
-        ++copies;
-        at += click.size();
+    if (lead == click.size()) return std::nullopt;
+    std::vector<std::size_t> starts;
+    for (std::size_t sound = first_sound(mix); sound < mix.size();
+         sound = first_sound(mix, starts.back() + click.size())) {
+        if (sound < lead) return std::nullopt;
+        const std::size_t at = sound - lead;
+        if (at + click.size() > mix.size() ||
+            !std::equal(click.begin(), click.end(), mix.begin() + static_cast<std::ptrdiff_t>(at)))
+            return std::nullopt;
+        starts.push_back(at);
     }
-    return first_sound(mix, at) == mix.size() ? copies : -1;
+    return starts;
+}
+
+bool back_to_back(const std::vector<std::size_t>& starts, std::size_t length) {
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        if (starts[i] != starts[i - 1] + length) return false;
+    return true;
 }
 
 std::filesystem::path game_dir() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace sotsugyo::audio_test {
@@ -43,9 +44,14 @@ std::vector<int16_t> loaded_wave(const std::filesystem::path& file);
 // The index of the first sample that is not zero, or the size when all are.
 std::size_t first_sound(const std::vector<int16_t>& samples, std::size_t from = 0);
 
-// How many exact copies of `click` follow each other in `mix` from its first sound, with nothing
-// but exact silence before and after them; -1 when the mix is anything else.
-int back_to_back_copies(const std::vector<int16_t>& mix, const std::vector<int16_t>& click);
+// Where whole, exact copies of `click` start in `mix`, with nothing but exact silence before,
+// between and after them; none when the mix holds anything else (a click cut short, two that
+// overlap).
+std::optional<std::vector<std::size_t>> copies_of(const std::vector<int16_t>& mix,
+                                                  const std::vector<int16_t>& click);
+
+// Whether copies starting at `starts` follow each other without a gap.
+bool back_to_back(const std::vector<std::size_t>& starts, std::size_t length);
 
 // The game's program folder, with the generated 1.wav and 1.mid.
 std::filesystem::path game_dir();

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <SDL_mixer.h>
+
+#include <cmath>
 #include <fstream>
+#include <numbers>
 
 #include "capture.h"
 #include "click_queue.h"
@@ -15,6 +19,32 @@ namespace {
 using namespace std::chrono_literals;
 using ui::ClickQueue;
 using ui::SoundOutput;
+
+// Half a second of a soft 440 Hz tone in a 16-bit mono wave file, starting and ending at zero.
+void write_tone(const std::filesystem::path& file) {
+    constexpr uint32_t kRate = 48000;
+    constexpr uint32_t kCount = kRate / 2;
+    std::string bytes = "RIFF";
+    const auto put = [&](uint32_t v, int count) {
+        for (int i = 0; i < count; ++i) bytes.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    put(36 + 2 * kCount, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(1, 2);  // mono
+    put(kRate, 4);
+    put(2 * kRate, 4);
+    put(2, 2);
+    put(16, 2);
+    bytes += "data";
+    put(2 * kCount, 4);
+    for (uint32_t i = 0; i < kCount; ++i)
+        put(static_cast<uint16_t>(std::lround(4000 * std::sin(std::numbers::pi * 880 * i / kRate) *
+                                              std::sin(std::numbers::pi * i / kCount))),
+            2);
+    std::ofstream(file, std::ios::binary) << bytes;
+}
 
 class ClickQueueTest : public testing::Test {
   protected:
@@ -32,22 +62,34 @@ TEST_F(ClickQueueTest, PressesGiveAsManyClicksBackToBack) {
         for (int i = 0; i < presses; ++i) queue.play();
         // Everything owed, and a margin of silence after it.
         ASSERT_TRUE(capture.wait_for_samples(click.size() * (presses + 3), 5s));
-        EXPECT_EQ(back_to_back_copies(capture.samples(), click), presses) << presses << " presses";
+        const auto starts = copies_of(capture.samples(), click);
+        ASSERT_TRUE(starts) << presses << " presses";
+        EXPECT_EQ(starts->size(), static_cast<std::size_t>(presses));
+        EXPECT_TRUE(back_to_back(*starts, click.size())) << presses << " presses";
     }
 }
 
+// A half-second tone stands in for the click, so the presses surely come while it sounds.
 TEST_F(ClickQueueTest, APressDuringAClickWaitsForItsEnd) {
+    const std::filesystem::path tone_file =
+        std::filesystem::temp_directory_path() / ("sotsugyo-tone-" + std::to_string(getpid()));
+    write_tone(tone_file);
     SoundOutput output;
-    const std::vector<int16_t> click = loaded_wave(game_dir() / "1.wav");
+    const std::vector<int16_t> tone = loaded_wave(tone_file);
     MixCapture capture;
     ClickQueue queue;
-    queue.open(game_dir() / "1.wav");
+    queue.open(tone_file);
     queue.play();
-    ASSERT_TRUE(capture.wait_for_samples(capture.samples().size() + click.size() / 3, 5s));
-    queue.play();  // the first click is sounding now
+    ASSERT_TRUE(capture.wait_for_samples(capture.samples().size() + tone.size() / 4, 5s));
+    EXPECT_TRUE(Mix_Playing(0));
     queue.play();
-    ASSERT_TRUE(capture.wait_for_samples(capture.samples().size() + click.size() * 4, 5s));
-    EXPECT_EQ(back_to_back_copies(capture.samples(), click), 3);
+    queue.play();
+    ASSERT_TRUE(capture.wait_for_samples(capture.samples().size() + tone.size() * 3, 5s));
+    const auto starts = copies_of(capture.samples(), tone);
+    ASSERT_TRUE(starts);
+    EXPECT_EQ(starts->size(), 3u);
+    EXPECT_TRUE(back_to_back(*starts, tone.size()));
+    std::filesystem::remove(tone_file);
 }
 
 TEST_F(ClickQueueTest, NoClickFileIsSilent) {

@@ -13,7 +13,7 @@
 
 namespace sotsugyo::ui::test {
 
-using audio_test::back_to_back_copies;
+using audio_test::copies_of;
 using audio_test::game_dir;
 using audio_test::loaded_wave;
 using audio_test::MixCapture;
@@ -70,8 +70,12 @@ void SoundWindowTest::presses_click_through_the_mixer() {
     MixCapture capture;
     auto* about = form->findChild<QPushButton*>(QStringLiteral("Button4"));
     for (int i = 0; i < 3; ++i) QTest::mouseClick(about, Qt::LeftButton);
-    QVERIFY(capture.wait_for_samples(click.size() * 6, std::chrono::seconds(5)));
-    QCOMPARE(back_to_back_copies(capture.samples(), click), 3);
+    QVERIFY(capture.wait_for_samples(capture.samples().size() + click.size() * 4,
+                                     std::chrono::seconds(5)));
+    // Whole clicks and nothing else; how they queue is the click queue's own test.
+    const auto starts = copies_of(capture.samples(), click);
+    QVERIFY(starts);
+    QCOMPARE(starts->size(), std::size_t{3});
 }
 
 void SoundWindowTest::music_starts_from_the_program_folder() {
