@@ -68,9 +68,10 @@ std::vector<int> Chord::pitch_classes() const {
 
 Chord parse_chord(std::string_view symbol) {
     static const std::map<std::string_view, std::vector<int>> kQualities = {
-        {"", {0, 4, 7}},         {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}}, {"m7", {0, 3, 7, 10}},
-        {"maj7", {0, 4, 7, 11}}, {"sus4", {0, 5, 7}}, {"m6", {0, 3, 7, 9}}, {"add9", {0, 2, 4, 7}},
+        {"", {0, 4, 7}},       {"m", {0, 3, 7}},    {"7", {0, 4, 7, 10}},
+        {"m7", {0, 3, 7, 10}}, {"sus4", {0, 5, 7}}, {"m6", {0, 3, 7, 9}},
     };
+
     std::string_view rest = symbol;
     const int root = take_pitch_class(rest);
     int bass = root;

@@ -18,7 +18,7 @@ struct Written {
 std::vector<Written> parse_melody(std::string_view line);
 
 // "F", "Dm", "C7", "Gm7", "Csus4", "Bbm6/Db", "F/A": a root, the chord's intervals above it, and
-// the bass, all as pitch classes (C = 0).
+// the bass, all as pitch classes (C = 0). Those six kinds of chord are all the score needs.
 struct Chord {
     int root;
     std::vector<int> intervals;
