@@ -1,5 +1,6 @@
 // The window program: start the game in its main window and serve events until it is closed.
 #include <QApplication>
+#include <cstdlib>
 #include <iostream>
 
 #include "command_line.h"
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto form = sotsugyo::ui::start_program();
+    if (!form) return EXIT_FAILURE;
     return QApplication::exec();
 }

@@ -53,7 +53,7 @@ QTimer* make_timer(QObject* parent, const char* name, int milliseconds) {
 }  // namespace
 
 TForm1::TForm1(std::filesystem::path program_folder, uint32_t seed)
-    : game_(*this, std::move(program_folder)) {
+    : folder_(std::move(program_folder)), game_(*this, folder_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(from_sjis(window_start().window_caption));
     setWindowIcon(program_icon());

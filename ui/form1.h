@@ -15,6 +15,7 @@
 #include "gauge.h"
 #include "name_entry.h"
 #include "picture_slot.h"
+#include "sound.h"
 
 namespace sotsugyo::ui {
 
@@ -90,6 +91,8 @@ class TForm1 : public QWidget, public Display {
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
 
+    std::filesystem::path folder_;
+    Sound sound_;  // the mixer starts while the window is built; no window without it
     Game game_;
 };
 

@@ -90,10 +90,15 @@ bool TForm1::ask_yes_no(const sjis& text) {
     return ask_yes_no_box(this, text);
 }
 
-// Sound and music arrive with the mixer; until then the game runs silent.
-void TForm1::open_click() {}
-void TForm1::play_click() {}
-void TForm1::play_music(const std::string&) {}
+void TForm1::open_click() {
+    sound_.open_click(folder_ / "1.wav");
+}
+void TForm1::play_click() {
+    sound_.play_click();
+}
+void TForm1::play_music(const std::string& file_name) {
+    sound_.play_music(folder_ / file_name);
+}
 
 // No frames are drawn yet: each animation only ends as every animation does, with cg2 hidden.
 void TForm1::kiritu_anime() {

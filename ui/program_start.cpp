@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <exception>
 
+#include "message_boxes.h"
 #include "random.h"
+#include "sjis.h"
 
 namespace sotsugyo::ui {
 
@@ -16,7 +19,13 @@ std::unique_ptr<TForm1> start_program() {
     const uint32_t seed = seed_from_time_of_day(now.hour(), now.minute(), now.second(), now.msec());
     const std::filesystem::path folder =
         QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-    auto form = std::make_unique<TForm1>(folder, seed);
+    std::unique_ptr<TForm1> form;
+    try {
+        form = std::make_unique<TForm1>(folder, seed);
+    } catch (const std::exception& e) {  // the sound output that cannot start
+        show_error_box(nullptr, to_sjis_lossy(e.what()));
+        return nullptr;
+    }
     form->show();
     return form;
 }

@@ -1,0 +1,195 @@
+// The generated 1.wav and 1.mid: what the ear needs from them, and the same bytes on every build.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "capture.h"
+#include "midi_reader.h"
+
+namespace sotsugyo::audio_test {
+namespace {
+
+std::string bytes_of(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+uint32_t le(const std::string& b, std::size_t at, int count) {
+    uint32_t v = 0;
+    for (int i = count - 1; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(b[at + i]);
+    return v;
+}
+
+struct Wave {
+    uint32_t rate;
+    std::vector<int16_t> samples;
+};
+
+// A canonical 44-byte-header PCM file, as the generator writes it.
+Wave read_wave(const std::string& b) {
+    EXPECT_EQ(b.substr(0, 4), "RIFF");
+    EXPECT_EQ(le(b, 4, 4), b.size() - 8);
+    EXPECT_EQ(b.substr(8, 8), "WAVEfmt ");
+    EXPECT_EQ(le(b, 20, 2), 1u) << "PCM";
+    EXPECT_EQ(le(b, 22, 2), 1u) << "mono";
+    EXPECT_EQ(le(b, 34, 2), 16u) << "16-bit";
+    EXPECT_EQ(b.substr(36, 4), "data");
+    EXPECT_EQ(le(b, 40, 4), b.size() - 44);
+    Wave wave{le(b, 24, 4), {}};
+    for (std::size_t at = 44; at + 1 < b.size(); at += 2)
+        wave.samples.push_back(static_cast<int16_t>(le(b, at, 2)));
+    return wave;
+}
+
+TEST(GeneratedClick, IsShortSoftAndEndsInSilence) {
+    const Wave wave = read_wave(bytes_of(game_dir() / "1.wav"));
+    ASSERT_FALSE(wave.samples.empty());
+    const double ms_per_sample = 1000.0 / wave.rate;
+    EXPECT_LT(static_cast<double>(wave.samples.size()) * ms_per_sample, 100.0);
+
+    const auto loudest = std::max_element(wave.samples.begin(), wave.samples.end(),
+                                          [](int a, int b) { return std::abs(a) < std::abs(b); });
+    const double peak_db = 20 * std::log10(std::abs(*loudest) / 32768.0);
+    EXPECT_NEAR(peak_db, -12.0, 1.0);
+    EXPECT_LT(static_cast<double>(loudest - wave.samples.begin()) * ms_per_sample, 3.0)
+        << "a fast attack";
+
+    double sum = 0;
+    for (const int16_t s : wave.samples) sum += s;
+    EXPECT_LT(std::abs(sum / static_cast<double>(wave.samples.size())), 0.5) << "DC offset";
+
+    EXPECT_EQ(wave.samples.front(), 0) << "no step at the start";
+    const auto tail = static_cast<std::ptrdiff_t>(wave.rate / 1000);  // the last millisecond
+    EXPECT_TRUE(std::all_of(wave.samples.end() - tail, wave.samples.end(),
+                            [](int16_t s) { return s == 0; }));
+    // An exponential decay: each 5 ms after the peak is quieter than the last.
+    int before = std::abs(*loudest);
+    for (auto at = loudest + tail * 5; at < wave.samples.end() - tail; at += tail * 5) {
+        const int now = std::abs(*std::max_element(
+            at - tail * 5, at, [](int a, int b) { return std::abs(a) < std::abs(b); }));
+        EXPECT_LE(now, before);
+        before = now;
+    }
+}
+
+// Channel notes that sound at the end of the song, and channels without a closing all-notes-off.
+struct Closing {
+    std::multiset<std::pair<int, int>> sounding;  // channel, key
+    std::set<int> closed;
+};
+
+Closing closing_of(const MidiSong& song) {
+    Closing out;
+    std::vector<MidiEvent> all;
+    for (const auto& track : song.tracks) all.insert(all.end(), track.begin(), track.end());
+    std::stable_sort(all.begin(), all.end(),
+                     [](const MidiEvent& a, const MidiEvent& b) { return a.tick < b.tick; });
+    for (const MidiEvent& e : all) {
+        if (e.is_note_on()) {
+            out.sounding.insert({e.channel(), e.data[0]});
+            out.closed.erase(e.channel());
+        } else if (e.is_note_off()) {
+            const auto it = out.sounding.find({e.channel(), e.data[0]});
+            if (it != out.sounding.end()) out.sounding.erase(it);
+        } else if (e.is_control(123)) {
+            out.closed.insert(e.channel());
+        }
+    }
+    return out;
+}
+
+TEST(GeneratedMusic, IsACompleteTenderPieceInGeneralMidi) {
+    const MidiSong song = read_midi(bytes_of(game_dir() / "1.mid"));
+    EXPECT_EQ(song.format, 1);
+    const double length = song.seconds_at(song.end_tick());
+    EXPECT_GE(length, 60.0);
+    EXPECT_LE(length, 120.0);
+
+    const std::vector<double> tempi = song.tempi();
+    ASSERT_FALSE(tempi.empty());
+    EXPECT_GE(tempi.front(), 60.0);
+    EXPECT_LE(tempi.front(), 80.0);
+    EXPECT_LT(tempi.back(), tempi.front() - 10) << "a ritardando at the end";
+
+    std::map<int, int> programs;  // channel -> GM program
+    std::set<int> pedalled, played;
+    std::map<int, std::pair<int, int>> velocities;  // channel -> lowest, highest
+    for (const auto& track : song.tracks) {
+        for (const MidiEvent& e : track) {
+            if (e.kind() == 0xC0) programs[e.channel()] = e.data[0];
+            if (e.is_control(64) && e.data[1] >= 64) pedalled.insert(e.channel());
+            if (!e.is_note_on()) continue;
+            played.insert(e.channel());
+            auto& range = velocities.try_emplace(e.channel(), 127, 0).first->second;
+            range = {std::min(range.first, int{e.data[1]}), std::max(range.second, int{e.data[1]})};
+        }
+    }
+    EXPECT_EQ(played.count(9), 0u) << "the percussion channel stays unused";
+    EXPECT_EQ(programs[0], 0) << "piano";
+    EXPECT_TRUE(programs[1] == 48 || programs[2] == 52) << "strings or a choir";
+    for (const int channel : played) EXPECT_TRUE(programs.count(channel)) << channel;
+    EXPECT_TRUE(pedalled.count(0)) << "the piano uses its sustain pedal";
+    EXPECT_GE(velocities[0].second - velocities[0].first, 30) << "velocities that breathe";
+
+    const Closing closing = closing_of(song);
+    EXPECT_TRUE(closing.sounding.empty()) << "every note ends";
+    EXPECT_EQ(closing.closed, played) << "each part ends with all notes off";
+}
+
+TEST(GeneratedMusic, TheLastChordIsHeldLongest) {
+    const MidiSong song = read_midi(bytes_of(game_dir() / "1.mid"));
+    uint32_t last_start = 0;
+    std::map<std::pair<int, int>, uint32_t> started;
+    std::vector<std::pair<uint32_t, uint32_t>> notes;  // start, length
+    for (const auto& track : song.tracks) {
+        for (const MidiEvent& e : track) {
+            if (e.is_note_on()) started[{e.channel(), e.data[0]}] = e.tick;
+            if (e.is_note_off()) {
+                const uint32_t start = started[{e.channel(), e.data[0]}];
+                notes.emplace_back(start, e.tick - start);
+                last_start = std::max(last_start, start);
+            }
+        }
+    }
+    const auto longest = std::max_element(notes.begin(), notes.end(), [&](auto a, auto b) {
+        return song.seconds_at(a.first + a.second) - song.seconds_at(a.first) <
+               song.seconds_at(b.first + b.second) - song.seconds_at(b.first);
+    });
+    ASSERT_NE(longest, notes.end());
+    EXPECT_GE(song.seconds_at(longest->first + longest->second) - song.seconds_at(longest->first),
+              6.0);
+    EXPECT_GE(longest->first + song.division, last_start) << "it is the final chord";
+}
+
+TEST(GeneratedFiles, EveryGenerationWritesTheSameBytes) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("sotsugyo-art-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const struct {
+        const char* generator;
+        const char* file;
+    } cases[] = {{MAKE_CLICK, "1.wav"}, {MAKE_MUSIC, "1.mid"}};
+    for (const auto& c : cases) {
+        for (const char* copy : {"a", "b"}) {
+            const std::string command = std::string(c.generator) + " '" +
+                                        (dir / (copy + std::string(c.file))).string() + "'";
+            ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        }
+        const std::string first = bytes_of(dir / ("a" + std::string(c.file)));
+        EXPECT_FALSE(first.empty());
+        EXPECT_EQ(first, bytes_of(dir / ("b" + std::string(c.file)))) << c.file;
+        EXPECT_EQ(first, bytes_of(game_dir() / c.file)) << c.file << " in the program folder";
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace sotsugyo::audio_test

@@ -1,0 +1,95 @@
+// The window and its sound: no window without a sound output, the error box that says how to play
+// without one, and the window's clicks and music going through the mixer.
+#include <SDL_mixer.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include "capture.h"
+#include "program_start.h"
+#include "qt_text.h"
+#include "support.h"
+
+namespace sotsugyo::ui::test {
+
+using audio_test::copies_of;
+using audio_test::game_dir;
+using audio_test::loaded_wave;
+using audio_test::MixCapture;
+using audio_test::use_audio_driver;
+
+class SoundWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { use_audio_driver("dummy"); }
+    void no_sound_output_no_window_data();
+    void no_sound_output_no_window();
+    void presses_click_through_the_mixer();
+    void music_starts_from_the_program_folder();
+};
+
+void SoundWindowTest::no_sound_output_no_window_data() {
+    QTest::addColumn<QByteArray>("driver");
+    QTest::addColumn<QByteArray>("disk_file");  // where the disk driver writes
+    // SDL's audio does not start at all.
+    QTest::newRow("unknown driver") << QByteArray("nonexistent") << QByteArray();
+    // SDL's audio starts, but the mixer cannot open its device.
+    QTest::newRow("device that cannot open")
+        << QByteArray("disk") << QByteArray("/nonexistent/sotsugyo/sound.raw");
+}
+
+// The program shows the error box and ends before any window is shown.
+void SoundWindowTest::no_sound_output_no_window() {
+    QFETCH(QByteArray, driver);
+    QFETCH(QByteArray, disk_file);
+    use_audio_driver(driver.constData());
+    qputenv("SDL_DISKAUDIOFILE", disk_file);
+    BoxAnswerer answerer({BoxAnswerer::click(QStringLiteral("OK"))});
+    const std::unique_ptr<TForm1> form = start_program();
+    QVERIFY(!form);
+    QCOMPARE(answerer.seen().size(), std::size_t{1});
+    const SeenBox& box = answerer.seen()[0];
+    QCOMPARE(box.title, QStringLiteral("ぽるてぃか"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
+    QVERIFY2(box.text.startsWith(QStringLiteral("サウンド出力を開けませんでした (SDL: ")),
+             qPrintable(box.text));
+    QVERIFY(box.text.contains(QStringLiteral("SDL_AUDIODRIVER=dummy")));
+    QVERIFY2(box.text.endsWith(u')'), "the box adds no stray full stop");
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+void SoundWindowTest::presses_click_through_the_mixer() {
+    ProgramFolder folder;
+    QVERIFY(QFile::copy(QString::fromStdString((game_dir() / "1.wav").string()),
+                        folder.file(QStringLiteral("1.wav"))));
+    const auto form = shown_form(folder);
+    const std::vector<int16_t> click = loaded_wave(game_dir() / "1.wav");
+    MixCapture capture;
+    auto* about = form->findChild<QPushButton*>(QStringLiteral("Button4"));
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(about, Qt::LeftButton);
+    QVERIFY(capture.wait_for_samples(capture.samples().size() + click.size() * 4,
+                                     std::chrono::seconds(5)));
+    // Whole clicks and nothing else; how they queue is the click queue's own test.
+    const auto starts = copies_of(capture.samples(), click);
+    QVERIFY(starts);
+    QCOMPARE(starts->size(), std::size_t{3});
+}
+
+void SoundWindowTest::music_starts_from_the_program_folder() {
+    ProgramFolder folder;
+    const auto form = shown_form(folder);
+    form->play_music("1.mid");
+    QVERIFY2(!Mix_PlayingMusic(), "the folder has no 1.mid yet");
+    QVERIFY(QFile::copy(QString::fromStdString((game_dir() / "1.mid").string()),
+                        folder.file(QStringLiteral("1.mid"))));
+    form->play_music("1.mid");
+    QVERIFY(Mix_PlayingMusic());
+}
+
+}  // namespace sotsugyo::ui::test
+
+QTEST_MAIN(sotsugyo::ui::test::SoundWindowTest)
+#include "sound_window_test.moc"
