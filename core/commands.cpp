@@ -43,8 +43,7 @@ void Game::attack() {
             const int32_t lv = state_.lv;
             const bool critical = random_(10) == 9;
             const int32_t d = critical ? lv + 10 : random_(2) + 3 + lv / 2;
-            const int32_t c = random_(2) + lv;
-            state_.point = wrapping_add(state_.point, -c);
+            const int32_t c = take_counter_attack();
             state_.teki_hp = wrapping_add(state_.teki_hp, -d);
             message = (critical ? sj<u8"ｸﾘﾃｨｶﾙ!">() : sjis()) + damage_dealt(d) + "\r" +
                       counter_attack(c);
@@ -66,15 +65,13 @@ void Game::cast_magic() {
             switch (random_(lv >= 2 ? 3 : 2)) {
                 case 0: {
                     const int32_t d = random_(2) + 2 + lv / 2;
-                    const int32_t c = random_(2) + lv;
-                    state_.point = wrapping_add(state_.point, -c);
+                    const int32_t c = take_counter_attack();
                     state_.teki_hp = wrapping_add(state_.teki_hp, -d);
                     message = sj<u8"通常魔法で">() + damage_dealt(d) + "\r" + counter_attack(c);
                     break;
                 }
                 case 1: {
-                    const int32_t c = random_(2) + lv;
-                    state_.point = wrapping_add(state_.point, -c);
+                    const int32_t c = take_counter_attack();
                     message = sj<u8"魔法の詠唱に失敗した!\r">() + counter_attack_fullwidth(c);
                     break;
                 }
@@ -107,8 +104,7 @@ void Game::stand_up() {
             const int32_t lv = state_.lv;
             const int32_t r = random_(lv / 3 + 1);
             if (r == 0) {
-                const int32_t c = random_(2) + lv;
-                state_.point = wrapping_add(state_.point, -c);
+                const int32_t c = take_counter_attack();
                 message = sj<u8"何もおきなかった\r">() + counter_attack_fullwidth(c);
             } else if (r == 1) {
                 const int32_t h = random_(10) + 7;
@@ -117,8 +113,8 @@ void Game::stand_up() {
             } else {
                 // Every draw from 2 up drains, also the ones past 18 that high levels reach.
                 const int32_t e = random_(3) + lv;
-                const int32_t c = random_(2) + lv;
-                state_.point = wrapping_add(wrapping_add(state_.point, -c), e);
+                const int32_t c = take_counter_attack();
+                state_.point = wrapping_add(state_.point, e);
                 state_.teki_hp = wrapping_add(state_.teki_hp, -e);
                 message = decimal(e) + sj<u8"のダﾒｰジを吸い取った!">() + "\r" + counter_attack(c);
             }
@@ -131,6 +127,12 @@ void Game::stand_up() {
         display_.set_enabled(Control::next_b, true);
         enable_commands(false);
     }
+}
+
+int32_t Game::take_counter_attack() {
+    const int32_t c = random_(2) + state_.lv;
+    state_.point = wrapping_add(state_.point, -c);
+    return c;
 }
 
 sjis Game::scold(const sjis& teacher) {

@@ -56,6 +56,8 @@ class Game {
     void enable_commands(bool enabled);
     // Attacking or casting while everybody should stand costs one or two points.
     sjis scold(const sjis& teacher);
+    // The enemy strikes back for Random(2) + lv points; returns them.
+    int32_t take_counter_attack();
 
     Display& display_;
     const std::filesystem::path folder_;
