@@ -36,11 +36,11 @@ TForm3::TForm3(QWidget* owner) : QWidget(owner) {
                         white, black, font);
     Label6 = make_label(this, "Label6", {16, 168, 115, 16}, QStringLiteral("レベルの引継ぎ"),
                         yellow, black, font);
-    Label7 = make_label(this, "Label7", {16, 244, 441, 65},
-                        QStringLiteral("sotsugyo ― 絵も効果音も音楽も、すべてこの sotsugyo "
-                                       "プロジェクトが自分たちの手で作った、このゲームだけのもの"
-                                       "です。最後まで無事に卒業してね♪"),
-                        white, QColor(128, 0, 128), font);
+    Label7 = make_label(
+        this, "Label7", {16, 244, 441, 65},
+        QStringLiteral("このゲーム「sotsugyo」の絵も効果音も音楽も、すべてこのプロジェクト"
+                       "が自分たちの手で作ったものです。最後まで無事に卒業してね♪"),
+        white, QColor(128, 0, 128), font);
     Button1 = make_return_button(this, {376, 292, 89, 25});
 }
 

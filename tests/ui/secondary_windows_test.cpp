@@ -66,6 +66,8 @@ class SecondaryWindowsTest : public QObject {
     Q_OBJECT
   private slots:
     void init() { audio_test::use_audio_driver("dummy"); }
+    void frames_are_fixed_with_a_close_box_only_data();
+    void frames_are_fixed_with_a_close_box_only();
     void windows_are_built_hidden_as_defined_data();
     void windows_are_built_hidden_as_defined();
     void name_line_keeps_its_right_edge_data();
@@ -76,6 +78,37 @@ class SecondaryWindowsTest : public QObject {
     void return_clicks_and_close_box_does_not();
     void markup_in_the_name_stays_literal();
 };
+
+void SecondaryWindowsTest::frames_are_fixed_with_a_close_box_only_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("client_size");
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("certificate") << QStringLiteral("Form2") << QStringLiteral("????")
+                                 << QSize(426, 301) << QColor(128, 128, 255);
+    QTest::newRow("About") << QStringLiteral("Form3") << QStringLiteral("ＡＢＯＵＴ")
+                           << QSize(468, 320) << QColor(255, 128, 192);
+}
+
+void SecondaryWindowsTest::frames_are_fixed_with_a_close_box_only() {
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    QFETCH(QSize, client_size);
+    QFETCH(QColor, background);
+    ProgramFolder folder;
+    const auto form = shown_form(folder);
+    auto* w = form->findChild<QWidget*>(window);
+    QCOMPARE(w->windowTitle(), caption);
+    QCOMPARE(w->size(), client_size);
+    QCOMPARE(w->minimumSize(), client_size);
+    QCOMPARE(w->maximumSize(), client_size);
+    const Qt::WindowFlags flags = w->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    // The background shows in the margin left of the sheet or the headings.
+    QCOMPARE(w->grab().toImage().pixelColor(2, 2), background);
+}
 
 void SecondaryWindowsTest::windows_are_built_hidden_as_defined_data() {
     QTest::addColumn<QString>("window");
