@@ -115,7 +115,7 @@ void SecondaryWindowsTest::windows_are_built_hidden_as_defined_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("box");
     QTest::addColumn<QString>("face");  // the font's family, for the labels and buttons
-    QTest::addColumn<int>("pixels");
+    QTest::addColumn<int>("pixels");    // the font's character height
     const QString mincho = mincho_font(10, true).family();
     const QString gothic = gothic_font(10, true).family();
     const auto row = [](const char* window, const char* control, QRect box, const QString& face,
@@ -155,7 +155,10 @@ void SecondaryWindowsTest::windows_are_built_hidden_as_defined() {
     auto* c = w->findChild<QWidget*>(control);
     QVERIFY(c);
     QCOMPARE(c->geometry(), box);
-    if (pixels == 0) return;
+    if (auto* seal = qobject_cast<PictureSlot*>(c)) {
+        QCOMPARE(seal->image().size(), QSize(30, 30));  // the compiled-in picture was found
+        return;
+    }
     QCOMPARE(c->font().family(), face);
     QVERIFY(c->font().bold());
     QCOMPARE(c->font().pixelSize(), pixels);
@@ -232,6 +235,9 @@ void SecondaryWindowsTest::both_open_while_the_main_window_plays() {
     QVERIFY(form3->isVisible());
     QCOMPARE(form3->pos(), form->pos() + QPoint(0, 24));
     QVERIFY2(!QApplication::activeModalWidget(), "neither window is modal");
+    // Secondary windows of the main one: they never keep the program running once it is closed.
+    QCOMPARE(form2->windowHandle()->transientParent(), form->windowHandle());
+    QCOMPARE(form3->windowHandle()->transientParent(), form->windowHandle());
 
     // The ceremony goes on: すすむ opens the name entry.
     auto* edit = form->findChild<NameEntry*>("edit_l");
