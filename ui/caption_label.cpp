@@ -20,6 +20,11 @@ void CaptionLabel::setText(const QString& text) {
     update();
 }
 
+void CaptionLabel::set_alignment(Qt::Alignment horizontal) {
+    horizontal_ = horizontal;
+    update();
+}
+
 void CaptionLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), background_);
@@ -28,7 +33,7 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
     QString laid_out = text_;
     laid_out.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(laid_out, font(), this);
-    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    QTextOption option(horizontal_ | Qt::AlignTop);
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
     const int line_height = font().pixelSize();
@@ -42,6 +47,15 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
     }
     layout.endLayout();
     layout.draw(&painter, QPointF(0, 0));
+}
+
+CaptionLabel* make_label(QWidget* parent, const char* name, QRect box, const QString& text,
+                         QColor background, QColor foreground, const QFont& font) {
+    auto* label = new CaptionLabel(background, foreground, font, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(box);
+    label->setText(text);
+    return label;
 }
 
 }  // namespace sotsugyo::ui

@@ -1,4 +1,4 @@
-// A label: background over its whole box, plain text from the top left, wrapped, one line per
+// A label: background over its whole box, plain text from the top, wrapped, one line per
 // character height.
 #pragma once
 
@@ -15,6 +15,8 @@ class CaptionLabel : public QWidget {
     // Shown literally; a line feed starts a new line. Setting the same text repaints nothing.
     void setText(const QString& text);
     const QString& text() const { return text_; }
+    // Left (the default) or right: where each line stands in the box.
+    void set_alignment(Qt::Alignment horizontal);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -23,6 +25,11 @@ class CaptionLabel : public QWidget {
     QColor background_;
     QColor foreground_;
     QString text_;
+    Qt::Alignment horizontal_ = Qt::AlignLeft;
 };
+
+// A label named `name` in `box` of `parent`, showing `text`.
+CaptionLabel* make_label(QWidget* parent, const char* name, QRect box, const QString& text,
+                         QColor background, QColor foreground, const QFont& font);
 
 }  // namespace sotsugyo::ui

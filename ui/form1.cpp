@@ -17,15 +17,6 @@ namespace {
 
 constexpr QSize kClientSize(533, 409);
 
-CaptionLabel* make_label(QWidget* parent, const char* name, QRect box, const QString& text,
-                         QColor background, QColor foreground, const QFont& font) {
-    auto* label = new CaptionLabel(background, foreground, font, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(box);
-    label->setText(text);
-    return label;
-}
-
 PictureSlot* make_slot(QWidget* parent, const char* name, QRect box, PictureSlot::Keying keying) {
     auto* slot = new PictureSlot(keying, parent);
     slot->setObjectName(QString::fromLatin1(name));
@@ -61,6 +52,7 @@ TForm1::TForm1(std::filesystem::path program_folder, uint32_t seed)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientSize);
+    build_windows();  // separate windows: first, so that they stand apart from the stacked controls
     build_controls();
     route_events();
     Timer1->start();

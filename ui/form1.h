@@ -11,6 +11,8 @@
 
 #include "caption_label.h"
 #include "display.h"
+#include "form2.h"
+#include "form3.h"
 #include "game.h"
 #include "gauge.h"
 #include "name_entry.h"
@@ -54,6 +56,11 @@ class TForm1 : public QWidget, public Display {
 
   private:
     void build_controls();
+    void build_windows();
+    // Opens a secondary window at the main window's outer left, 24 pixels below its outer top.
+    void open_certificate();
+    void open_about();
+    QPoint secondary_window_place() const;
     void route_events();
     void start(uint32_t seed);
     void center_on_screen();
@@ -90,6 +97,8 @@ class TForm1 : public QWidget, public Display {
     QPushButton* about_b = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
+    TForm2* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
 
     std::filesystem::path folder_;
     Sound sound_;  // the mixer starts while the window is built; no window without it

@@ -44,9 +44,20 @@ void TForm1::route_events() {
             [this] { on_event([&] { game_.reset_level(); }); });
     connect(full_reset_b, &QPushButton::clicked, this,
             [this] { on_event([&] { game_.full_reset(); }); });
-    // The certificate and About windows are not built yet: their buttons only click.
-    connect(hatena_b, &QPushButton::clicked, this, [this] { on_event([&] { play_click(); }); });
-    connect(about_b, &QPushButton::clicked, this, [this] { on_event([&] { play_click(); }); });
+    connect(hatena_b, &QPushButton::clicked, this,
+            [this] { on_event([&] { open_certificate(); }); });
+    connect(about_b, &QPushButton::clicked, this, [this] { on_event([&] { open_about(); }); });
+    // Their return buttons click and hide; a close box only hides.
+    const auto return_from = [this](QWidget* window, QPushButton* back) {
+        connect(back, &QPushButton::clicked, this, [this, window] {
+            on_event([&] {
+                play_click();
+                window->close();
+            });
+        });
+    };
+    return_from(Form2, Form2->Button1);
+    return_from(Form3, Form3->Button1);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

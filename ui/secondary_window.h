@@ -1,0 +1,23 @@
+// What the certificate and About windows share: their frame, their return button and how they
+// open beside the main window.
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+#include <QRect>
+#include <QWidget>
+
+namespace sotsugyo::ui {
+
+// A fixed-size window with a title bar and a close box only, hidden until opened; closing it only
+// hides it.
+void make_secondary_window(QWidget& window, const char* name, const QString& caption,
+                           QSize client_size, QColor background);
+
+// "戻る": the window's owner decides what a press does.
+QPushButton* make_return_button(QWidget* parent, QRect box);
+
+// Puts the window's outer top left corner at `frame_top_left`, shows it and brings it to the front.
+void bring_up_at(QWidget& window, QPoint frame_top_left);
+
+}  // namespace sotsugyo::ui
