@@ -43,7 +43,8 @@ QTimer* make_timer(QObject* parent, const char* name, int milliseconds) {
 
 }  // namespace
 
-TForm1::TForm1(std::filesystem::path program_folder, uint32_t seed)
+TForm1::TForm1(std::filesystem::path program_folder, uint32_t seed,
+               PictureEffects::Pause hold_frame)
     : folder_(std::move(program_folder)), game_(*this, folder_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(from_sjis(window_start().window_caption));
@@ -53,7 +54,7 @@ TForm1::TForm1(std::filesystem::path program_folder, uint32_t seed)
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(kClientSize);
     build_windows();  // separate windows: first, so that they stand apart from the stacked controls
-    build_controls();
+    build_controls(std::move(hold_frame));
     route_events();
     Timer1->start();
     Timer2->start();
@@ -63,7 +64,7 @@ TForm1::TForm1(std::filesystem::path program_folder, uint32_t seed)
 
 // Created back to front: a later picture, label or gauge lies above an
 // earlier one, and every button and the name box lie above them all.
-void TForm1::build_controls() {
+void TForm1::build_controls(PictureEffects::Pause hold_frame) {
     using Keying = PictureSlot::Keying;
     const WindowStart& start = window_start();
     cg = make_slot(this, "cg", {0, 0, 400, 300}, Keying::opaque);
@@ -80,6 +81,7 @@ void TForm1::build_controls() {
     cg3 = make_slot(this, "cg3", {300, 0, 100, 200}, Keying::opaque);
     cg3->setVisible(start.cg3_visible);
     cg2->setVisible(start.cg2_visible);
+    effects_.emplace(*cg, *cg2, *cg3, std::move(hold_frame));
 
     kiritu_b = make_button(this, "kiritu_b", {404, 200, 126, 49}, start.kiritu_b);
     magic_b = make_button(this, "magic_b", {404, 148, 126, 49}, start.magic_b);

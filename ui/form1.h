@@ -16,6 +16,7 @@
 #include "game.h"
 #include "gauge.h"
 #include "name_entry.h"
+#include "picture_effects.h"
 #include "picture_slot.h"
 #include "sound.h"
 
@@ -25,7 +26,9 @@ class TForm1 : public QWidget, public Display {
     Q_OBJECT
   public:
     // Builds the controls, starts both timers and runs the game's start (start) with `seed`.
-    TForm1(std::filesystem::path program_folder, uint32_t seed);
+    // `hold_frame` keeps each animation frame on screen; the player's window sleeps.
+    TForm1(std::filesystem::path program_folder, uint32_t seed,
+           PictureEffects::Pause hold_frame = PictureEffects::sleep);
 
     Game& game() { return game_; }
 
@@ -55,7 +58,7 @@ class TForm1 : public QWidget, public Display {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void build_controls();
+    void build_controls(PictureEffects::Pause hold_frame);
     void build_windows();
     // Opens a secondary window at the main window's outer left, 24 pixels below its outer top.
     void open_certificate();
@@ -99,6 +102,7 @@ class TForm1 : public QWidget, public Display {
     QTimer* Timer2 = nullptr;
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
+    std::optional<PictureEffects> effects_;  // made with the slots it draws into
 
     std::filesystem::path folder_;
     Sound sound_;  // the mixer starts while the window is built; no window without it

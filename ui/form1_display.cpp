@@ -100,21 +100,21 @@ void TForm1::play_music(const std::string& file_name) {
     sound_.play_music(folder_ / file_name);
 }
 
-// No frames are drawn yet: each animation only ends as every animation does, with cg2 hidden.
 void TForm1::kiritu_anime() {
-    cg2->hide();
+    effects_->command_animation(Sheet::kiritu);
 }
 void TForm1::kougeki_anime() {
-    cg2->hide();
+    effects_->command_animation(Sheet::kougeki);
 }
 void TForm1::magic_anime() {
-    cg2->hide();
+    effects_->command_animation(Sheet::magic);
 }
 void TForm1::dipura_anime() {
-    cg2->hide();
+    effects_->diploma_animation();
 }
 
-// No snow frame is drawn yet; the game shows cg3 itself.
-void TForm1::draw_snow(uint8_t) {}
+void TForm1::draw_snow(uint8_t frame) {
+    effects_->snow_frame(frame);
+}
 
 }  // namespace sotsugyo::ui

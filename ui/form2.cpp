@@ -4,15 +4,10 @@
 
 #include <QFontMetrics>
 
+#include "compiled_pictures.h"
 #include "fonts.h"
 #include "qt_text.h"
 #include "secondary_window.h"
-
-// The seal lives in the compiled-in pictures; naming their registration here makes the linker keep
-// it.
-static void register_seal_picture() {
-    Q_INIT_RESOURCE(sotsugyo_sheets);
-}
 
 namespace sotsugyo::ui {
 namespace {
@@ -47,7 +42,7 @@ TForm2::TForm2(QWidget* owner) : QWidget(owner) {
     Label4 = make_label(this, "Label4", {28, 244, 309, 21}, QStringLiteral("校長　黒田源三"), white,
                         black, mincho_font(21, true));
     Label4->set_alignment(Qt::AlignRight);
-    register_seal_picture();
+    register_compiled_pictures();
     Image1 = new PictureSlot(PictureSlot::Keying::opaque, this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(336, 232, 61, 53);

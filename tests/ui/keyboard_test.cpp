@@ -17,7 +17,8 @@ class KeyboardTest : public QObject {
 void KeyboardTest::holding_space_and_enter_keeps_the_level() {
     ProgramFolder folder;
     folder.write(QStringLiteral("my.dat"), "sotsugyo\r\n3\r\n7\r\n0\r\n1\r\n\r\n\r\n\r\n");
-    const auto form = shown_form(folder);
+    // Key clicks arrive one by one, never during a frame: holding frames would only slow this.
+    const auto form = shown_form(folder, 12345, no_hold);
     // A held Enter also answers every box that opens with its default button.
     BoxAnswerer answerer(
         std::vector<BoxAnswerer::Action>(1000, BoxAnswerer::press(Qt::Key_Return)));

@@ -74,8 +74,9 @@ bool PaintCounter::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
-std::unique_ptr<TForm1> shown_form(const ProgramFolder& folder, uint32_t seed) {
-    auto form = std::make_unique<TForm1>(folder.path(), seed);
+std::unique_ptr<TForm1> shown_form(const ProgramFolder& folder, uint32_t seed,
+                                   PictureEffects::Pause hold_frame) {
+    auto form = std::make_unique<TForm1>(folder.path(), seed, std::move(hold_frame));
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) qFatal("the window was never exposed");
     return form;

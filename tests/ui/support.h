@@ -75,8 +75,13 @@ class PaintCounter : public QObject {
     int count_ = 0;
 };
 
-// A shown main window over `folder`, with its first paint done.
-std::unique_ptr<TForm1> shown_form(const ProgramFolder& folder, uint32_t seed = 12345);
+// A shown main window over `folder`, with its first paint done; its animations run at the
+// player's pace unless `hold_frame` says otherwise.
+std::unique_ptr<TForm1> shown_form(const ProgramFolder& folder, uint32_t seed = 12345,
+                                   PictureEffects::Pause hold_frame = PictureEffects::sleep);
+
+// Animation frames that are drawn and shown but not held: for tests about something else.
+inline void no_hold(std::chrono::milliseconds) {}
 
 // Types `text` into a widget as key presses that carry the characters.
 void type_keys(QWidget* widget, const QString& text);

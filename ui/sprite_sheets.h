@@ -1,0 +1,25 @@
+// The five sprite sheets compiled into the program, and where each frame lies on its sheet.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <array>
+
+namespace sotsugyo::ui {
+
+enum class Sheet { kiritu, kougeki, magic, dipura, yuki };
+
+class SpriteSheets {
+  public:
+    // Reads every sheet from the program's resources once; they stay in memory for the run.
+    SpriteSheets();
+
+    const QImage& image(Sheet sheet) const;
+    // Frame k of a sheet: frames lie side by side from the left edge, each as high as the sheet.
+    QRect frame(Sheet sheet, int k) const;
+
+  private:
+    std::array<QImage, 5> images_;
+};
+
+}  // namespace sotsugyo::ui
