@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "window_scale.h"
+
 namespace sotsugyo::app {
 namespace {
 
@@ -14,12 +16,19 @@ std::string program_folder() {
 }
 
 std::string usage_text() {
-    return "Usage: sotsugyo [Qt options such as -platform NAME]\n"
+    const std::string scales =
+        std::to_string(ui::kMinScale) + " to " + std::to_string(ui::kMaxScale);
+    return "Usage: sotsugyo [--scale N] [Qt options such as -platform NAME]\n"
            "       sotsugyo --help | --version\n"
            "The graduation ceremony in a window. sotsugyo-text plays it in a terminal.\n"
            "\n"
            "  --help      print this usage and exit\n"
            "  --version   print the version and exit\n"
+           "  --scale N   show the windows N times larger (N from " +
+           scales +
+           "); later starts\n"
+           "              keep it, --scale 1 goes back to normal size. Without it,\n"
+           "              QT_SCALE_FACTOR=N in the environment works as well.\n"
            "\n"
            "Keys: Tab moves between the buttons, Space or Enter presses the one that has\n"
            "the focus, Enter in the name box goes on. Closing the window asks, then saves.\n"

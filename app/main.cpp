@@ -5,12 +5,19 @@
 
 #include "command_line.h"
 #include "program_start.h"
+#include "window_scale.h"
 
 int main(int argc, char** argv) {
     if (const auto answer = sotsugyo::app::answer_without_window(argc, argv)) {
         std::cout << *answer << std::flush;
         return std::cout ? 0 : 1;
     }
+    const sotsugyo::ui::ScaleOption scale = sotsugyo::ui::take_scale_option(argc, argv);
+    if (!scale.refusal.empty()) {
+        std::cerr << "sotsugyo: " << scale.refusal << " (see sotsugyo --help)\n";
+        return 2;
+    }
+    sotsugyo::ui::apply_window_scale(scale.scale);
     QApplication app(argc, argv);
     // Qt has taken its own options; anything left is a mistake worth telling.
     const QStringList unknown = QCoreApplication::arguments().mid(1);
@@ -19,6 +26,8 @@ int main(int argc, char** argv) {
                   << "' (see sotsugyo --help)\n";
         return 2;
     }
+    if (scale.scale && !sotsugyo::ui::remember_window_scale(*scale.scale))
+        std::cerr << "sotsugyo: the scale could not be remembered for the next start\n";
     const auto form = sotsugyo::ui::start_program();
     if (!form) return EXIT_FAILURE;
     return QApplication::exec();

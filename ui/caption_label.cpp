@@ -3,6 +3,7 @@
 // line of the status label off the gauge.
 #include "caption_label.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -18,6 +19,11 @@ void CaptionLabel::setText(const QString& text) {
     if (text == text_) return;
     text_ = text;
     update();
+    // Asked only while assistive technology listens: the event builds the label's interface.
+    if (QAccessible::isActive() && accessibleName().isEmpty()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void CaptionLabel::set_alignment(Qt::Alignment horizontal) {

@@ -13,6 +13,7 @@ class CaptionLabel : public QWidget {
     CaptionLabel(QColor background, QColor foreground, const QFont& font, QWidget* parent);
 
     // Shown literally; a line feed starts a new line. Setting the same text repaints nothing.
+    // It is also the label's accessible name, unless one is set.
     void setText(const QString& text);
     const QString& text() const { return text_; }
     // Left (the default) or right: where each line stands in the box.

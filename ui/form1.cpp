@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <utility>
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "program_icon.h"
 #include "qt_text.h"
@@ -17,9 +18,12 @@ namespace {
 
 constexpr QSize kClientSize(533, 409);
 
-PictureSlot* make_slot(QWidget* parent, const char* name, QRect box, PictureSlot::Keying keying) {
+// `spoken_name` is what assistive technology calls it.
+PictureSlot* make_slot(QWidget* parent, const char* name, QRect box, PictureSlot::Keying keying,
+                       const QString& spoken_name) {
     auto* slot = new PictureSlot(keying, parent);
     slot->setObjectName(QString::fromLatin1(name));
+    slot->setAccessibleName(spoken_name);
     slot->setGeometry(box);
     return slot;
 }
@@ -46,6 +50,7 @@ QTimer* make_timer(QObject* parent, const char* name, int milliseconds) {
 TForm1::TForm1(std::filesystem::path program_folder, uint32_t seed,
                PictureEffects::Pause hold_frame)
     : folder_(std::move(program_folder)), game_(*this, folder_) {
+    install_accessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(from_sjis(window_start().window_caption));
     setWindowIcon(program_icon());
@@ -67,18 +72,20 @@ TForm1::TForm1(std::filesystem::path program_folder, uint32_t seed,
 void TForm1::build_controls(PictureEffects::Pause hold_frame) {
     using Keying = PictureSlot::Keying;
     const WindowStart& start = window_start();
-    cg = make_slot(this, "cg", {0, 0, 400, 300}, Keying::opaque);
-    cg2 = make_slot(this, "cg2", {0, 0, 400, 300}, Keying::bottom_left_key);
+    cg = make_slot(this, "cg", {0, 0, 400, 300}, Keying::opaque, QStringLiteral("背景の絵"));
+    cg2 = make_slot(this, "cg2", {0, 0, 400, 300}, Keying::bottom_left_key,
+                    QStringLiteral("前景の絵"));
     moji_l = make_label(this, "moji_l", {0, 304, 349, 105}, from_sjis(start.moji_l), Qt::white,
                         Qt::black, mincho_font(35, true));
     state_l = make_label(this, "state_l", {352, 304, 181, 105}, from_sjis(start.state_l),
                          QColor(0, 0, 128), Qt::white, mincho_font(24, true));
     state_l2 = new Gauge(this);
     state_l2->setObjectName(QStringLiteral("state_l2"));
+    state_l2->setAccessibleName(QStringLiteral("卒業ポイント"));
     state_l2->setGeometry(392, 328, 137, 21);
     state_l2->set_max(start.maximum);
     state_l2->set_progress(start.progress);
-    cg3 = make_slot(this, "cg3", {300, 0, 100, 200}, Keying::opaque);
+    cg3 = make_slot(this, "cg3", {300, 0, 100, 200}, Keying::opaque, QStringLiteral("雪の絵"));
     cg3->setVisible(start.cg3_visible);
     cg2->setVisible(start.cg2_visible);
     effects_.emplace(*cg, *cg2, *cg3, std::move(hold_frame));
@@ -91,6 +98,7 @@ void TForm1::build_controls(PictureEffects::Pause hold_frame) {
     next_b->setIconSize({16, 16});
     edit_l = new NameEntry(this);
     edit_l->setObjectName(QStringLiteral("edit_l"));
+    edit_l->setAccessibleName(QStringLiteral("名前"));
     edit_l->setGeometry(0, 374, 349, 37);
     edit_l->setFont(mincho_font(29, true));
     edit_l->setVisible(start.edit_l_visible);

@@ -45,6 +45,7 @@ TForm2::TForm2(QWidget* owner) : QWidget(owner) {
     register_compiled_pictures();
     Image1 = new PictureSlot(PictureSlot::Keying::opaque, this);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(QStringLiteral("校長の印"));
     Image1->setGeometry(336, 232, 61, 53);
     Image1->set_image(QImage(QStringLiteral(":/pictures/seal.bmp")));
     Button1 = make_return_button(this, {4, 264, 109, 33});

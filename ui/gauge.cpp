@@ -1,6 +1,7 @@
 // The gauge draws its whole percentage only, so a change below one per cent paints nothing.
 #include "gauge.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 
@@ -18,18 +19,24 @@ int Gauge::percent() const {
 void Gauge::set_progress(int32_t progress) {
     const int before = percent();
     progress_ = std::clamp(progress, 0, std::max(maximum_, 0));
-    repaint_if_percent_changed(before);
+    show_if_percent_changed(before);
 }
 
 void Gauge::set_max(int32_t maximum) {
     const int before = percent();
     maximum_ = maximum;
     progress_ = std::clamp(progress_, 0, std::max(maximum_, 0));
-    repaint_if_percent_changed(before);
+    show_if_percent_changed(before);
 }
 
-void Gauge::repaint_if_percent_changed(int before) {
-    if (percent() != before) update();
+// Assistive technology hears of the change the player sees, and only while it listens.
+void Gauge::show_if_percent_changed(int before) {
+    if (percent() == before) return;
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, progress_);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void Gauge::paintEvent(QPaintEvent*) {

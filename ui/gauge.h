@@ -23,7 +23,8 @@ class Gauge : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void repaint_if_percent_changed(int before);
+    // Repaints and tells assistive technology when the whole percentage is not `before`.
+    void show_if_percent_changed(int before);
 
     int32_t progress_ = 0;
     int32_t maximum_ = 0;

@@ -1,7 +1,10 @@
 // Turns rows of letters into a picture with a transparent background.
 #include "pixel_art.h"
 
+#include <QPixmap>
 #include <cstring>
+
+#include "window_scale.h"
 
 namespace sotsugyo::ui {
 
@@ -17,6 +20,15 @@ QImage draw_rows(std::span<const char* const> rows,
         }
     }
     return image;
+}
+
+QIcon pixel_icon(const QImage& image) {
+    // The largest scale on a screen that the desktop already doubles.
+    constexpr int kLargestFactor = 2 * kMaxScale;
+    QIcon icon;
+    for (int factor = 1; factor <= kLargestFactor; ++factor)
+        icon.addPixmap(QPixmap::fromImage(image.scaled(image.size() * factor)));
+    return icon;
 }
 
 }  // namespace sotsugyo::ui

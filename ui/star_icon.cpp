@@ -1,7 +1,6 @@
 // The star drawn from its rows: "." lets the button face through, "#" black, "o" yellow.
 #include "star_icon.h"
 
-#include <QPixmap>
 #include <array>
 
 #include "pixel_art.h"
@@ -15,8 +14,7 @@ QIcon star_icon() {
         "..##ooooooo#....", "...#oooooooo##..", "...#ooo##oooo##.", "...#oo####oooo#.",
         "...####...#####.", "...##...........", "................", "................",
     };
-    return QIcon(
-        QPixmap::fromImage(draw_rows(rows, {{'#', qRgb(0, 0, 0)}, {'o', qRgb(255, 255, 0)}})));
+    return pixel_icon(draw_rows(rows, {{'#', qRgb(0, 0, 0)}, {'o', qRgb(255, 255, 0)}}));
 }
 
 }  // namespace sotsugyo::ui

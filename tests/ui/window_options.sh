@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# The window program answers --help and --version without a display, and refuses an unknown option.
+# The window program answers --help and --version without a display, and refuses an unknown option
+# and a bad --scale.
 # Usage: window_options.sh SOTSUGYO VERSION
 set -u
 bin=$1 version=$2
 out=$(mktemp) err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+# A remembered scale goes here, never into the user's own folder.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$out" "$err" "$XDG_CONFIG_HOME"' EXIT
 
 run() {  # run EXPECTED_STATUS ARGS...
     local expected=$1
@@ -19,12 +23,32 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 run 0 --version
 [ "$(cat "$out")" = "sotsugyo $version" ] || { echo "--version printed:"; cat "$out"; exit 1; }
 run 0 --help
-for word in Usage --help --version my.dat sotsugyo-text "$(dirname "$(readlink -f "$bin")")"; do
+for word in Usage --help --version --scale QT_SCALE_FACTOR my.dat sotsugyo-text "$(dirname "$(readlink -f "$bin")")"; do
     grep -qF -- "$word" "$out" || { echo "--help does not mention $word:"; cat "$out"; exit 1; }
 done
 [ ! -s "$err" ] || { echo "--help wrote to standard error:"; cat "$err"; exit 1; }
 
-QT_QPA_PLATFORM=offscreen run 2 --bogus
-[ ! -s "$out" ] && grep -qxF "sotsugyo: unknown option '--bogus' (see sotsugyo --help)" "$err" ||
-    { echo "--bogus:"; cat "$out" "$err"; exit 1; }
+refused() {  # refused MESSAGE ARGS...
+    local message=$1
+    shift
+    run 2 "$@"
+    [ ! -s "$out" ] && grep -qxF "sotsugyo: $message (see sotsugyo --help)" "$err" ||
+        { echo "$*:"; cat "$out" "$err"; exit 1; }
+}
+QT_QPA_PLATFORM=offscreen refused "unknown option '--bogus'" --bogus
+
+# A bad scale is refused before Qt starts: no display is needed to be told.
+for bad in 0 5 -1 2.5 x ""; do
+    refused "--scale takes a whole number from 1 to 4, not '$bad'" --scale "$bad"
+done
+refused "--scale takes a whole number from 1 to 4, not '7'" --scale=7
+refused "--scale needs a whole number from 1 to 4" --scale
+
+# A good scale is taken, so the option after it is the one refused; a program that did not start
+# remembers nothing.
+for good in "--scale 1" "--scale 2" "--scale=4"; do
+    # shellcheck disable=SC2086  # the option and its value are two words
+    QT_QPA_PLATFORM=offscreen refused "unknown option '--bogus'" $good --bogus
+done
+[ -z "$(ls -A "$XDG_CONFIG_HOME")" ] || { echo "remembered a scale:"; ls -R "$XDG_CONFIG_HOME"; exit 1; }
 echo "window options: ok"

@@ -1,0 +1,83 @@
+// The scale reaches Qt as QT_SCALE_FACTOR, which it reads when the application object is made. A
+// remembered scale lives in the user's configuration folder; an unreadable one is ignored.
+#include "window_scale.h"
+
+#include <QSettings>
+#include <charconv>
+#include <string_view>
+
+namespace sotsugyo::ui {
+namespace {
+
+constexpr std::string_view kOption = "--scale";
+constexpr char kScaleFactorVariable[] = "QT_SCALE_FACTOR";
+const QString kScaleKey = QStringLiteral("window/scale");
+
+std::optional<int> scale_of(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (value < kMinScale || value > kMaxScale) return std::nullopt;
+    return value;
+}
+
+std::string range_text() {
+    return "a whole number from " + std::to_string(kMinScale) + " to " + std::to_string(kMaxScale);
+}
+
+QSettings settings() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("sotsugyo"),
+                     QStringLiteral("sotsugyo"));
+}
+
+}  // namespace
+
+ScaleOption take_scale_option(int& argc, char** argv) {
+    ScaleOption option;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        std::optional<std::string_view> value;
+        if (arg == kOption) {
+            if (i + 1 < argc) value = argv[++i];
+        } else if (arg.substr(0, kOption.size() + 1) == std::string(kOption) + '=') {
+            value = arg.substr(kOption.size() + 1);
+        } else {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        if (!value) {
+            option.refusal = "--scale needs " + range_text();
+        } else if (const auto scale = scale_of(*value)) {
+            option.scale = scale;
+        } else {
+            option.refusal =
+                "--scale takes " + range_text() + ", not '" + std::string(*value) + "'";
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return option;
+}
+
+void apply_window_scale(std::optional<int> asked) {
+    if (!asked && qEnvironmentVariableIsSet(kScaleFactorVariable)) return;
+    if (!asked) {
+        const QByteArray remembered = settings().value(kScaleKey).toString().toUtf8();
+        asked = scale_of(std::string_view(remembered.constData(), remembered.size()));
+    }
+    if (asked) qputenv(kScaleFactorVariable, QByteArray::number(*asked));
+}
+
+bool remember_window_scale(int scale) {
+    QSettings kept = settings();
+    if (scale == kMinScale) {
+        kept.remove(kScaleKey);
+    } else {
+        kept.setValue(kScaleKey, scale);
+    }
+    kept.sync();
+    return kept.status() == QSettings::NoError;
+}
+
+}  // namespace sotsugyo::ui

@@ -1,0 +1,30 @@
+// The window's size on large screens: every window drawn N times larger through Qt's
+// device-independent pixels, so pictures, text and places grow together.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace sotsugyo::ui {
+
+inline constexpr int kMinScale = 1;
+inline constexpr int kMaxScale = 4;
+
+// What the command line asked for.
+struct ScaleOption {
+    std::optional<int> scale;  // the last --scale given, if any
+    std::string refusal;       // why a --scale was refused; empty when none was
+};
+
+// Takes every "--scale N" and "--scale=N" out of the arguments, which Qt must not see.
+ScaleOption take_scale_option(int& argc, char** argv);
+
+// Before the application object exists: the scale asked for, else a QT_SCALE_FACTOR the player
+// set, else the remembered scale becomes Qt's scale factor.
+void apply_window_scale(std::optional<int> asked);
+
+// Keeps `scale` for the starts without --scale; 1 forgets the choice. Returns false when it could
+// not be kept.
+bool remember_window_scale(int scale);
+
+}  // namespace sotsugyo::ui
