@@ -3,8 +3,8 @@
 # Usage: window_options.sh SOTSUGYO VERSION
 set -u
 bin=$1 version=$2
-out=$(mktemp) err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+out=$(mktemp) err=$(mktemp) links=$(mktemp -d)
+trap 'rm -rf "$out" "$err" "$links"' EXIT
 
 run() {  # run EXPECTED_STATUS ARGS...
     local expected=$1
@@ -23,6 +23,12 @@ for word in Usage --help --version my.dat sotsugyo-text "$(dirname "$(readlink -
     grep -qF -- "$word" "$out" || { echo "--help does not mention $word:"; cat "$out"; exit 1; }
 done
 [ ! -s "$err" ] || { echo "--help wrote to standard error:"; cat "$err"; exit 1; }
+
+# Started through a chain of links from elsewhere, the save is still the one beside the program.
+ln -s "$(readlink -f "$bin")" "$links/first" && ln -s first "$links/sotsugyo"
+bin="$links/sotsugyo" run 0 --help
+grep -qxF "  $(dirname "$(readlink -f "$bin")")" "$out" && ! grep -qF "$links" "$out" ||
+    { echo "--help through links names the wrong folder:"; cat "$out"; exit 1; }
 
 QT_QPA_PLATFORM=offscreen run 2 --bogus
 [ ! -s "$out" ] && grep -qxF "sotsugyo: unknown option '--bogus' (see sotsugyo --help)" "$err" ||
