@@ -1,18 +1,17 @@
 // The usage names the keys a player needs and the place of the save file.
 #include "command_line.h"
 
-#include <filesystem>
 #include <string_view>
 
+#include "program_folder.h"
 #include "window_scale.h"
 
 namespace sotsugyo::app {
 namespace {
 
 std::string program_folder() {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string("the folder of this program") : self.parent_path().string();
+    const auto folder = sotsugyo::program_folder();
+    return folder ? folder->string() : std::string("the folder of this program");
 }
 
 std::string usage_text() {

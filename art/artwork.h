@@ -10,5 +10,6 @@ Canvas diploma_picture();         // syosyo.bmp
 Canvas speech_picture(int pose);  // touji1.bmp, touji2.bmp: pose 1 or 2
 Canvas celebration_picture();     // bak3.bmp
 Canvas icon_picture(int size);    // the program icon, 64 or 128 pixels square
+Canvas small_icon_picture();      // the program icon at 32 pixels: the design's rows as they are
 
 }  // namespace art

@@ -22,6 +22,7 @@ const std::vector<Artwork>& catalogue() {
         {"yuki.bmp", Kind::sheet, snow_sheet},
         {"dipura.bmp", Kind::sheet, diploma_sheet},
         {"seal.bmp", Kind::resource, seal_picture},
+        {"icon-32.png", Kind::icon, small_icon_picture},
         {"icon-64.png", Kind::icon, [] { return icon_picture(64); }},
         {"icon-128.png", Kind::icon, [] { return icon_picture(128); }},
     };

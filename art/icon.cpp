@@ -1,9 +1,10 @@
-// The program icon redrawn at 64 and 128 pixels: the design of the 32-pixel rows in shapes,
-// with the shading and outline a larger icon has room for.
+// The program icon: at 32 pixels the design's rows themselves, as the window draws them; redrawn
+// at 64 and 128 pixels in shapes, with the shading and outline a larger icon has room for.
 #include <cmath>
 
 #include "artwork.h"
 #include "palette.h"
+#include "program_icon_rows.h"
 
 namespace art {
 namespace {
@@ -85,6 +86,15 @@ void mortarboard(Canvas& c, const Grid& g) {
 }
 
 }  // namespace
+
+Canvas small_icon_picture() {
+    Canvas icon(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            for (const auto& [letter, colour] : kIconColours)
+                if (kIconRows[static_cast<std::size_t>(y)][x] == letter) icon.px(x, y, colour);
+    return icon;
+}
 
 Canvas icon_picture(int size) {
     const Grid grid(size);

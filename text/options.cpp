@@ -1,7 +1,9 @@
-// Parses the options of sotsugyo-text; the folder defaults to the executable's.
+// Parses the options of sotsugyo-text; the folder defaults to the real executable's.
 #include "options.h"
 
 #include <string_view>
+
+#include "program_folder.h"
 
 namespace sotsugyo {
 namespace {
@@ -10,12 +12,6 @@ std::filesystem::path absolute_folder(const std::filesystem::path& dir) {
     std::filesystem::path folder = std::filesystem::absolute(dir).lexically_normal();
     if (!folder.has_filename() && folder != folder.root_path()) folder = folder.parent_path();
     return folder;
-}
-
-std::filesystem::path executable_folder(const char* argv0) {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return (ec ? std::filesystem::absolute(argv0) : self).parent_path();
 }
 
 std::optional<uint32_t> parse_seed(std::string_view text) {
@@ -58,7 +54,11 @@ std::variant<Options, std::string> parse_options(int argc, char** argv) {
             return "unknown option '" + std::string(arg) + "'";
         }
     }
-    options.dir = absolute_folder(dir ? *dir : executable_folder(argv[0]));
+    if (!dir) dir = program_folder();
+    if (dir)
+        options.dir = absolute_folder(*dir);
+    else if (!options.help && !options.version)
+        return std::string("cannot tell the folder of this program: give it with --dir");
     return options;
 }
 

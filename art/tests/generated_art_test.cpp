@@ -13,6 +13,7 @@
 
 #include "bitmap_header.h"
 #include "palette.h"
+#include "program_icon_rows.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ TEST(GeneratedArt, TheSealIsARedSquareOnWhite) {
 }
 
 TEST(GeneratedArt, IconsAreSquarePngsWithAClearBackground) {
-    for (const int size : {64, 128}) {
+    for (const int size : {32, 64, 128}) {
         SCOPED_TRACE(size);
         const QImage icon(kIconDir + QStringLiteral("icon-%1.png").arg(size), "PNG");
         ASSERT_EQ(icon.size(), QSize(size, size));
@@ -184,6 +185,21 @@ TEST(GeneratedArt, IconsAreSquarePngsWithAClearBackground) {
             }
         EXPECT_GT(drawn, size * size / 3);
     }
+}
+
+// The desktop's 32-pixel icon is the window's own: the design's rows, pixel for pixel.
+TEST(GeneratedArt, TheSmallIconIsTheDesignsRows) {
+    const QImage icon(kIconDir + QStringLiteral("icon-32.png"), "PNG");
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const char letter = art::kIconRows[static_cast<std::size_t>(y)][x];
+            QRgb expected = 0;  // transparent
+            for (const auto& [key, colour] : art::kIconColours)
+                if (key == letter) expected = colour;
+            const QRgb pixel = icon.pixel(x, y);
+            EXPECT_EQ(qAlpha(pixel) == 0 ? QRgb{0} : pixel, expected) << x << ", " << y;
+        }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Closing asks the question and saves; a failed save shows the error box and keeps the window.
+#include <unistd.h>
+
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -32,6 +34,7 @@ class CloseTest : public QObject {
   private slots:
     void question_is_answered_and_the_run_saved_data();
     void question_is_answered_and_the_run_saved();
+    void failed_save_keeps_the_window_data();
     void failed_save_keeps_the_window();
     void timers_tick_behind_the_question();
 };
@@ -73,12 +76,22 @@ void CloseTest::question_is_answered_and_the_run_saved() {
     QCOMPARE(saved(folder), saved_after_one_start());
 }
 
+void CloseTest::failed_save_keeps_the_window_data() {
+    QTest::addColumn<QString>("unwritable");  // made read-only, relative to the program folder
+    QTest::newRow("my.dat") << QStringLiteral("my.dat");
+    QTest::newRow("the program folder") << QStringLiteral(".");
+}
+
 void CloseTest::failed_save_keeps_the_window() {
+    QFETCH(QString, unwritable);
+    if (unwritable == QStringLiteral(".") && ::geteuid() == 0)
+        QSKIP("root may write into any folder");
     ProgramFolder folder;
     const auto form = shown_form(folder);
-    const QString save_file = folder.file(QStringLiteral("my.dat"));
-    QVERIFY(
-        QFile::setPermissions(save_file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QString target = folder.file(unwritable);
+    const QFile::Permissions writable = QFile::permissions(target);
+    QVERIFY(QFile::setPermissions(target, writable & ~(QFile::WriteOwner | QFile::WriteUser |
+                                                       QFile::WriteGroup | QFile::WriteOther)));
     {
         BoxAnswerer answerer({BoxAnswerer::click(QStringLiteral("はい(&Y)")),
                               BoxAnswerer::click(QStringLiteral("OK")),
@@ -93,8 +106,8 @@ void CloseTest::failed_save_keeps_the_window() {
     QVERIFY(form->isVisible());
     QCOMPARE(saved(folder), bytes_of(fresh_record()));
 
-    // Once the file may be written again, the next close asks again and saves.
-    QVERIFY(QFile::setPermissions(save_file, QFile::ReadOwner | QFile::WriteOwner));
+    // Once it may be written again, the next close asks again and saves.
+    QVERIFY(QFile::setPermissions(target, writable));
     BoxAnswerer answerer({BoxAnswerer::click(QStringLiteral("いいえ(&N)")),
                           BoxAnswerer::click(QStringLiteral("OK"))});
     QVERIFY(form->close());

@@ -4,11 +4,11 @@
 # Usage: window_options.sh SOTSUGYO VERSION
 set -u
 bin=$1 version=$2
-out=$(mktemp) err=$(mktemp)
+out=$(mktemp) err=$(mktemp) links=$(mktemp -d)
 # A remembered scale goes here, never into the user's own folder.
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
-trap 'rm -rf "$out" "$err" "$XDG_CONFIG_HOME"' EXIT
+trap 'rm -rf "$out" "$err" "$links" "$XDG_CONFIG_HOME"' EXIT
 
 run() {  # run EXPECTED_STATUS ARGS...
     local expected=$1
@@ -51,4 +51,10 @@ for good in "--scale 1" "--scale 2" "--scale=4"; do
     QT_QPA_PLATFORM=offscreen refused "unknown option '--bogus'" $good --bogus
 done
 [ -z "$(ls -A "$XDG_CONFIG_HOME")" ] || { echo "remembered a scale:"; ls -R "$XDG_CONFIG_HOME"; exit 1; }
+
+# Started through a chain of links from elsewhere, the save is still the one beside the program.
+ln -s "$(readlink -f "$bin")" "$links/first" && ln -s first "$links/sotsugyo"
+bin="$links/sotsugyo" run 0 --help
+grep -qxF "  $(dirname "$(readlink -f "$bin")")" "$out" && ! grep -qF "$links" "$out" ||
+    { echo "--help through links names the wrong folder:"; cat "$out"; exit 1; }
 echo "window options: ok"
