@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "my_dat.h"
 
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_fresh_save: %s: %s\n", argv[1], std::strerror(errno));
         return 1;
     }
-    const sotsugyo::sjis bytes = sotsugyo::write_my(sotsugyo::fresh_record());
+    const std::string bytes = sotsugyo::write_my(sotsugyo::fresh_record());
     const bool written =
         ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     if (::close(fd) != 0 || !written) {

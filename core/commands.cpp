@@ -45,7 +45,7 @@ void Game::attack() {
             const int32_t d = critical ? lv + 10 : random_(2) + 3 + lv / 2;
             const int32_t c = take_counter_attack();
             state_.teki_hp = wrapping_add(state_.teki_hp, -d);
-            message = (critical ? sj<u8"ｸﾘﾃｨｶﾙ!">() : sjis()) + damage_dealt(d) + "\r" +
+            message = (critical ? sj<u8"ｸﾘﾃｨｶﾙ!">() : sjis()) + damage_dealt(d) + sj<u8"\r">() +
                       counter_attack(c);
             break;
         }
@@ -67,7 +67,8 @@ void Game::cast_magic() {
                     const int32_t d = random_(2) + 2 + lv / 2;
                     const int32_t c = take_counter_attack();
                     state_.teki_hp = wrapping_add(state_.teki_hp, -d);
-                    message = sj<u8"通常魔法で">() + damage_dealt(d) + "\r" + counter_attack(c);
+                    message =
+                        sj<u8"通常魔法で">() + damage_dealt(d) + sj<u8"\r">() + counter_attack(c);
                     break;
                 }
                 case 1: {
@@ -116,7 +117,7 @@ void Game::stand_up() {
                 const int32_t c = take_counter_attack();
                 state_.point = wrapping_add(state_.point, e);
                 state_.teki_hp = wrapping_add(state_.teki_hp, -e);
-                message = decimal(e) + sj<u8"のダﾒｰジを吸い取った!">() + "\r" + counter_attack(c);
+                message = decimal(e) + sj<u8"のダﾒｰジを吸い取った!\r">() + counter_attack(c);
             }
             break;
         }

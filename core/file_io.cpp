@@ -134,7 +134,7 @@ sjis io_error_text(int err) {
         case EISDIR:
         case EROFS:
         case ETXTBSY: return sj<u8"ﾌｧｲﾙへのｱｸｾｽが拒否されました">();
-        default: return sj<u8"I/O ｴﾗｰ (">() + decimal(err) + ")";
+        default: return sj<u8"I/O ｴﾗｰ (">() + decimal(err) + sj<u8")">();
     }
 }
 

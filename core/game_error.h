@@ -12,7 +12,8 @@ namespace sotsugyo {
 // A failure carrying the game's own message, in code page 932.
 class GameError : public std::runtime_error {
   public:
-    explicit GameError(sjis message) : std::runtime_error(message), message_(std::move(message)) {}
+    explicit GameError(sjis message)
+        : std::runtime_error(message.bytes()), message_(std::move(message)) {}
     const sjis& message() const { return message_; }
 
   private:
@@ -22,8 +23,8 @@ class GameError : public std::runtime_error {
 // The error box ends a message with "." unless it is empty or already ends in
 // "." or a character that sorts before it (a blank, "!", ")" ...).
 inline sjis error_box_text(const sjis& message) {
-    if (message.empty() || static_cast<unsigned char>(message.back()) <= '.') return message;
-    return message + ".";
+    if (message.empty() || static_cast<unsigned char>(message.view().back()) <= '.') return message;
+    return message + sj<u8".">();
 }
 
 // The one guard every front end runs a handler in: a failure that escapes the handler comes back

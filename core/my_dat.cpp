@@ -62,7 +62,7 @@ class LineReader {
 
     sjis text_line() {
         const std::size_t end = std::min(data_.find(kCr, pos_), data_.size());
-        sjis text(data_.substr(pos_, end - pos_));
+        sjis text = sjis::from_bytes(std::string(data_.substr(pos_, end - pos_)));
         pos_ = end;
         skip_rest_of_line();
         return text;
@@ -110,19 +110,19 @@ void read_my(std::string_view data, SavedRecord& record) {
 
 SavedRecord fresh_record() {
     SavedRecord record;
-    record.head = "sotsugyo";
+    record.head = sj<u8"sotsugyo">();
     record.save_lv = 1;
     record.kaisu = 1;
     return record;
 }
 
-sjis write_my(const SavedRecord& record) {
+std::string write_my(const SavedRecord& record) {
     sjis out;
     for (const sjis& line :
          {record.head, decimal(record.play_count), decimal(record.save_lv), decimal(record.clear),
           decimal(record.kaisu), record.last_my_name, record.last_girl_name, record.last_boy_name})
-        out += line + "\r\n";
-    return out;
+        out += line + sj<u8"\r\n">();
+    return out.bytes();
 }
 
 }  // namespace sotsugyo

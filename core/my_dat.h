@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "state.h"
@@ -15,8 +16,8 @@ inline constexpr std::size_t kMaxSaveBytes = 1024 * 1024;
 // line that holds no number, leaving the fields read before it as read.
 void read_my(std::string_view data, SavedRecord& record);
 
-// The eight CR LF lines of the record.
-sjis write_my(const SavedRecord& record);
+// The eight CR LF lines of the record: the bytes of the file.
+std::string write_my(const SavedRecord& record);
 
 // The record a first start finds beside the program: level 1, no start counted, no ceremony
 // completed, the first ceremony next, no names.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace sotsugyo {
 namespace {
@@ -147,11 +148,11 @@ char32_t next_cp932_char(std::string_view s, std::size_t& pos) {
     return kReplacement;
 }
 
-std::optional<sjis> encode_char(char32_t c) {
-    if (c < 0x80) return sjis(1, static_cast<char>(c));
-    if (c == 0x80) return sjis(1, '\x80');
-    if (c == 0xF8F0) return sjis(1, '\xA0');
-    if (c >= 0xF8F1 && c <= 0xF8F3) return sjis(1, static_cast<char>(0xFD + (c - 0xF8F1)));
+std::optional<std::string> encode_char(char32_t c) {
+    if (c < 0x80) return std::string(1, static_cast<char>(c));
+    if (c == 0x80) return std::string(1, '\x80');
+    if (c == 0xF8F0) return std::string(1, '\xA0');
+    if (c >= 0xF8F1 && c <= 0xF8F3) return std::string(1, static_cast<char>(0xFD + (c - 0xF8F1)));
     std::string utf8;
     append_utf8(utf8, c);
     const auto bytes = encoder().convert(utf8);
@@ -165,7 +166,7 @@ std::optional<sjis> encode_char(char32_t c) {
 }  // namespace
 
 std::optional<sjis> to_sjis(std::string_view utf8) {
-    sjis out;
+    std::string out;
     for (std::size_t pos = 0; pos < utf8.size();) {
         const auto c = next_code_point(utf8, pos);
         if (!c) return std::nullopt;
@@ -173,22 +174,23 @@ std::optional<sjis> to_sjis(std::string_view utf8) {
         if (!bytes) return std::nullopt;
         out += *bytes;
     }
-    return out;
+    return sjis::from_bytes(std::move(out));
 }
 
 sjis to_sjis_lossy(std::string_view utf8) {
-    sjis out;
+    std::string out;
     for (std::size_t pos = 0; pos < utf8.size();) {
         const auto c = next_code_point(utf8, pos);
         const auto bytes = c ? encode_char(*c) : std::nullopt;
-        out += bytes ? *bytes : sjis("?");
+        out += bytes ? *bytes : "?";
     }
-    return out;
+    return sjis::from_bytes(std::move(out));
 }
 
-std::string to_utf8(std::string_view cp932) {
+std::string to_utf8(const sjis& cp932) {
+    const std::string_view bytes = cp932.view();
     std::string out;
-    for (std::size_t pos = 0; pos < cp932.size();) append_utf8(out, next_cp932_char(cp932, pos));
+    for (std::size_t pos = 0; pos < bytes.size();) append_utf8(out, next_cp932_char(bytes, pos));
     return out;
 }
 
@@ -203,7 +205,7 @@ std::vector<std::string_view> utf8_characters(std::string_view utf8) {
 }
 
 sjis decimal(long long value) {
-    return std::to_string(value);
+    return sjis::from_bytes(std::to_string(value));  // ASCII digits are the same bytes
 }
 
 sjis literal_to_sjis(std::string_view utf8) {

@@ -6,12 +6,39 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sotsugyo {
 
-// Every text inside the game is a string of code page 932 bytes.
-using sjis = std::string;
+// Every text inside the game is a string of code page 932 bytes. A type of its own, so that
+// UTF-8 text (std::string) can never pass for it, nor it for UTF-8.
+class sjis {
+  public:
+    sjis() = default;
+    // Bytes already in code page 932: read from my.dat, or cut from another sjis.
+    static sjis from_bytes(std::string bytes) {
+        sjis text;
+        text.bytes_ = std::move(bytes);
+        return text;
+    }
+
+    const std::string& bytes() const { return bytes_; }
+    std::string_view view() const { return bytes_; }
+    bool empty() const { return bytes_.empty(); }
+    std::size_t size() const { return bytes_.size(); }
+    void clear() { bytes_.clear(); }
+
+    sjis& operator+=(const sjis& more) {
+        bytes_ += more.bytes_;
+        return *this;
+    }
+    friend sjis operator+(sjis text, const sjis& more) { return text += more; }
+    friend bool operator==(const sjis&, const sjis&) = default;
+
+  private:
+    std::string bytes_;
+};
 
 // Strict UTF-8 -> code page 932. Empty optional when a character has no
 // code page 932 form (or only a lossy best-fit one) or the input is no UTF-8.
@@ -22,7 +49,7 @@ std::optional<sjis> to_sjis(std::string_view utf8);
 sjis to_sjis_lossy(std::string_view utf8);
 
 // Code page 932 -> UTF-8; a byte that does not decode becomes U+FFFD.
-std::string to_utf8(std::string_view cp932);
+std::string to_utf8(const sjis& cp932);
 
 // The characters of a UTF-8 text, each as its bytes; a byte that is no valid
 // UTF-8 stands alone (and has no code page 932 form).

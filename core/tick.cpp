@@ -13,10 +13,12 @@ void Game::status_tick() {
     sjis status = sj<u8"卒業ポイント\r">() + decimal(state_.point);
     if (state_.teki_max != 0)
         status +=
-            "\r" + sj<u8"敵のHP ">() + decimal(state_.teki_hp) + "/" + decimal(state_.teki_max);
+            sj<u8"\r敵のHP ">() + decimal(state_.teki_hp) + sj<u8"/">() + decimal(state_.teki_max);
     display_.set_caption(Control::state_l, status);
-    display_.set_caption(Control::magic_b, sj<u8"まほう (lv:">() + decimal(state_.lv) + ")");
-    display_.set_caption(Control::kiritu_b, sj<u8"起立 (lv:">() + decimal(state_.lv / 3 + 1) + ")");
+    display_.set_caption(Control::magic_b,
+                         sj<u8"まほう (lv:">() + decimal(state_.lv) + sj<u8")">());
+    display_.set_caption(Control::kiritu_b,
+                         sj<u8"起立 (lv:">() + decimal(state_.lv / 3 + 1) + sj<u8")">());
 
     if (state_.teki_hp <= 0) {
         state_.teki_hp = 1;

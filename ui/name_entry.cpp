@@ -44,7 +44,7 @@ QString NameEntry::taken(const QString& given) const {
     if (hasSelectedText()) staying.remove(selectionStart(), selectedText().size());
     const sjis before = to_sjis_text(staying);
     const sjis after = type_into_name_box(before, given.toStdString());
-    return from_sjis(after.substr(before.size()));
+    return from_sjis(sjis::from_bytes(after.bytes().substr(before.size())));
 }
 
 void NameEntry::insert_taken(const QString& given) {

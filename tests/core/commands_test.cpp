@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
+#include "sjis_bytes.h"
 
 namespace sotsugyo {
 namespace {
@@ -212,9 +213,9 @@ TEST(OtherScenes, CommandsOnlyClickAnimateAndEmptyTheMessage) {
         h.start(9);
         h.state().scene = 8;
         h.state().point = 50;
-        h.display.set_caption(Control::moji_l, "before");
+        h.display.set_caption(Control::moji_l, "before"_sjis);
         press(h.game, command);
-        EXPECT_EQ(h.display.controls().moji_l, "");
+        EXPECT_EQ(h.display.controls().moji_l, ""_sjis);
         EXPECT_EQ(h.state().point, 50);
         EXPECT_EQ(testing::kinds(h.display.events()), (std::vector{Kind::click, Kind::anime}));
         // No draw was made: the next draw is the generator's first.

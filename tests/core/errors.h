@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "game_error.h"
+#include "sjis_bytes.h"
 
 namespace sotsugyo::testing {
 
 // What error_of gives for an action that did not fail.
-inline const sjis kNoError = "no error";
+inline const sjis kNoError = "no error"_sjis;
 
 // The message of the GameError that `action` throws, or kNoError; any other exception fails the
 // test as it escapes.

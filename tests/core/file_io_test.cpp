@@ -298,7 +298,7 @@ TEST(FileIo, FailureHalfWayKeepsTheOldContent) {
     ::setrlimit(RLIMIT_FSIZE, &old_limit);
     std::signal(SIGXFSZ, old_handler);
 
-    EXPECT_EQ(error, sj<u8"I/O ｴﾗｰ (">() + std::to_string(EFBIG) + ")");
+    EXPECT_EQ(error, sj<u8"I/O ｴﾗｰ (">() + sjis::from_bytes(std::to_string(EFBIG) + ")"));
     EXPECT_EQ(folder.saved_bytes(), testing::kFreshSave);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),

@@ -8,6 +8,7 @@
 
 #include "game.h"
 #include "my_dat.h"
+#include "sjis_bytes.h"  // so that every failed comparison of sjis shows its bytes
 #include "text_display.h"
 
 namespace sotsugyo::testing {

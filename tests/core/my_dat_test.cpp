@@ -3,6 +3,7 @@
 
 #include "game_error.h"
 #include "my_dat.h"
+#include "sjis_bytes.h"
 
 namespace sotsugyo {
 namespace {
@@ -38,41 +39,45 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadCase{"crlf",
                  "h\r\n3\r\n7\r\n100\r\n2\r\nme\r\nshe\r\nhe\r\n",
-                 {"h", 3, 7, 100, 2, "me", "she", "he"}},
-        ReadCase{"cr_alone", "h\r3\r7\r0\r2\rme\rshe\rhe\r", {"h", 3, 7, 0, 2, "me", "she", "he"}},
+                 {"h"_sjis, 3, 7, 100, 2, "me"_sjis, "she"_sjis, "he"_sjis}},
+        ReadCase{"cr_alone",
+                 "h\r3\r7\r0\r2\rme\rshe\rhe\r",
+                 {"h"_sjis, 3, 7, 0, 2, "me"_sjis, "she"_sjis, "he"_sjis}},
         ReadCase{"no_final_line_end",
                  "h\r\n1\r\n2\r\n3\r\n4\r\na\r\nb\r\nc",
-                 {"h", 1, 2, 3, 4, "a", "b", "c"}},
+                 {"h"_sjis, 1, 2, 3, 4, "a"_sjis, "b"_sjis, "c"_sjis}},
         ReadCase{"lf_alone_is_text",
                  "h\n1\n2\n3\n4\na\nb\nc\n",
-                 {"h\n1\n2\n3\n4\na\nb\nc\n", 0, 0, 0, 0, "", "", ""}},
+                 {"h\n1\n2\n3\n4\na\nb\nc\n"_sjis, 0, 0, 0, 0, ""_sjis, ""_sjis, ""_sjis}},
         ReadCase{"lf_inside_text_line",
                  "h\r\n1\r\n2\r\n3\r\n4\r\na\nb\r\nc\r\nd\r\n",
-                 {"h", 1, 2, 3, 4, "a\nb", "c", "d"}},
+                 {"h"_sjis, 1, 2, 3, 4, "a\nb"_sjis, "c"_sjis, "d"_sjis}},
         ReadCase{"end_of_data_byte",
                  "h\r\n5\r\n9\r\n0\r\n1\r\nab\x1A"
                  "cd\r\nx\r\n",
-                 {"h", 5, 9, 0, 1, "ab", "", ""}},
+                 {"h"_sjis, 5, 9, 0, 1, "ab"_sjis, ""_sjis, ""_sjis}},
         ReadCase{"blanks_before_number",
                  "h\r\n  \t12\r\n\x01 7\r\n0\r\n1\r\n",
-                 {"h", 12, 7, 0, 1, "", "", ""}},
+                 {"h"_sjis, 12, 7, 0, 1, ""_sjis, ""_sjis, ""_sjis}},
         ReadCase{"text_after_number",
                  "h\r\n12 apples\r\n7\tx\r\n0\r\n1\r\n",
-                 {"h", 12, 7, 0, 1, "", "", ""}},
+                 {"h"_sjis, 12, 7, 0, 1, ""_sjis, ""_sjis, ""_sjis}},
         ReadCase{"signs_and_hex",
                  "h\r\n+5\r\n-1\r\n$64\r\n$FFFFFFFF\r\n",
-                 {"h", 5, -1, 100, -1, "", "", ""}},
+                 {"h"_sjis, 5, -1, 100, -1, ""_sjis, ""_sjis, ""_sjis}},
         ReadCase{"limits",
                  "h\r\n2147483647\r\n-2147483648\r\n$7fffffff\r\n0\r\n",
-                 {"h", INT32_MAX, INT32_MIN, INT32_MAX, 0, "", "", ""}},
+                 {"h"_sjis, INT32_MAX, INT32_MIN, INT32_MAX, 0, ""_sjis, ""_sjis, ""_sjis}},
         ReadCase{"empty_line_before_number",
                  "h\r\n\r\n5\r\n6\r\n7\r\n8\r\nme\r\nshe\r\n",
-                 {"h", 5, 6, 7, 8, "me", "she", ""}},
-        ReadCase{"five_lines", "h\r\n1\r\n2\r\n3\r\n4\r\n", {"h", 1, 2, 3, 4, "", "", ""}},
-        ReadCase{"empty_file", "", {"", 0, 0, 0, 0, "", "", ""}},
+                 {"h"_sjis, 5, 6, 7, 8, "me"_sjis, "she"_sjis, ""_sjis}},
+        ReadCase{"five_lines",
+                 "h\r\n1\r\n2\r\n3\r\n4\r\n",
+                 {"h"_sjis, 1, 2, 3, 4, ""_sjis, ""_sjis, ""_sjis}},
+        ReadCase{"empty_file", "", {""_sjis, 0, 0, 0, 0, ""_sjis, ""_sjis, ""_sjis}},
         ReadCase{"text_kept_whole",
                  "  spaced  \r\n1\r\n1\r\n0\r\n1\r\n \r\n\x82\xA0\r\n",
-                 {"  spaced  ", 1, 1, 0, 1, " ", "\x82\xA0", ""}}),
+                 {"  spaced  "_sjis, 1, 1, 0, 1, " "_sjis, "\x82\xA0"_sjis, ""_sjis}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ReadMy, RefusesWhatIsNoNumber) {
@@ -86,10 +91,10 @@ TEST(ReadMy, RefusesWhatIsNoNumber) {
         } catch (const GameError& e) {
             EXPECT_EQ(e.message(), sj<u8"入力値が数値ではありません">()) << bad;
         }
-        EXPECT_EQ(record.head, "h") << bad;  // fields before the failure are kept
+        EXPECT_EQ(record.head, "h"_sjis) << bad;  // fields before the failure are kept
         EXPECT_EQ(record.play_count, 4) << bad;
         EXPECT_EQ(record.clear, 0) << bad;  // fields after it are not touched
-        EXPECT_EQ(record.last_my_name, "") << bad;
+        EXPECT_EQ(record.last_my_name, ""_sjis) << bad;
     }
 }
 
@@ -101,12 +106,14 @@ TEST(ReadMy, NumberIsAtMostThirtyTwoBytes) {
 }
 
 TEST(WriteMy, WritesEightCrLfLines) {
-    const SavedRecord record{"\x82\xA0 head", -3, 255, 100, 12, "me", "", "\xB1"};
+    const SavedRecord record{"\x82\xA0 head"_sjis, -3, 255, 100, 12, "me"_sjis, ""_sjis,
+                             "\xB1"_sjis};
     EXPECT_EQ(write_my(record), "\x82\xA0 head\r\n-3\r\n255\r\n100\r\n12\r\nme\r\n\r\n\xB1\r\n");
 }
 
 TEST(WriteMy, ReadsBackWhatItWrote) {
-    const SavedRecord record{"h", INT32_MIN, 0, 100, INT32_MAX, "a b", " ", "c"};
+    const SavedRecord record{"h"_sjis,  INT32_MIN,  0,        100,
+                             INT32_MAX, "a b"_sjis, " "_sjis, "c"_sjis};
     SavedRecord back;
     read_my(write_my(record), back);
     EXPECT_EQ(write_my(back), write_my(record));

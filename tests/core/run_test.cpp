@@ -16,6 +16,7 @@
 #include "game_error.h"
 #include "harness.h"
 #include "my_dat.h"
+#include "sjis_bytes.h"
 
 namespace sotsugyo {
 namespace {
@@ -41,8 +42,8 @@ TEST(Start, StartsARun) {
     EXPECT_EQ(s.lv, 9);
     EXPECT_EQ(h.saved().play_count, 7);
     EXPECT_EQ(h.saved().clear, 100);
-    EXPECT_EQ(h.saved().last_girl_name, "she");
-    EXPECT_EQ(s.my_name, "");
+    EXPECT_EQ(h.saved().last_girl_name, "she"_sjis);
+    EXPECT_EQ(s.my_name, ""_sjis);
     EXPECT_EQ(h.display.controls().cg_picture, "cg/bak2.bmp");
     EXPECT_EQ(h.display.controls().cg2_picture, "cg/bak.bmp");
     EXPECT_FALSE(h.display.controls().cg2_visible);
@@ -81,10 +82,11 @@ TEST(Start, ShowsTheMilestoneOfThisStart) {
 TEST(Start, MilestoneDotsHaveTheirOwnBytes) {
     Harness ten(save_with(9));
     ten.start();
-    EXPECT_NE(to_sjis(ten.display.events()[0].text)->find("\xA5\xA5\xA5"), std::string::npos);
+    EXPECT_NE(to_sjis(ten.display.events()[0].text)->view().find("\xA5\xA5\xA5"),
+              std::string::npos);
     Harness twenty(save_with(19));
     twenty.start();
-    EXPECT_NE(to_sjis(twenty.display.events()[0].text)->find("\x81\x45\x81\x45\x81\x45"),
+    EXPECT_NE(to_sjis(twenty.display.events()[0].text)->view().find("\x81\x45\x81\x45\x81\x45"),
               std::string::npos);
 }
 
@@ -180,7 +182,7 @@ TEST(Start, SaveFileLongerThanTheLimitIsRefused) {
 TEST(Start, BadNumberKeepsWhatWasReadBefore) {
     Harness h("head\r\n7\r\n12abc\r\n100\r\n");
     EXPECT_EQ(error_of([&] { h.start(); }), sj<u8"入力値が数値ではありません">());
-    EXPECT_EQ(h.saved().head, "head");
+    EXPECT_EQ(h.saved().head, "head"_sjis);
     EXPECT_EQ(h.saved().play_count, 7);  // read, but not counted
     EXPECT_EQ(h.saved().clear, 0);
     EXPECT_EQ(h.state().lv, 1);
@@ -190,7 +192,8 @@ TEST(Start, PictureFailureStopsTheStart) {
     Harness no_bak2;
     std::filesystem::remove(no_bak2.folder.path() / "cg" / "bak2.bmp");
     EXPECT_EQ(error_of([&] { no_bak2.start(); }),
-              sj<u8"ﾌｧｲﾙ ">() + (no_bak2.folder.path() / "cg" / "bak2.bmp").string() +
+              sj<u8"ﾌｧｲﾙ ">() +
+                  sjis::from_bytes((no_bak2.folder.path() / "cg" / "bak2.bmp").string()) +
                   sj<u8" は開けません">());
     EXPECT_FALSE(no_bak2.display.controls().cg2_picture.has_value());
     EXPECT_TRUE(no_bak2.display.controls().cg2_visible);
@@ -208,8 +211,8 @@ TEST(Close, AsksSavesAndCopiesTheNames) {
         Harness h(save_with(3, 4, 100, 2));
         h.start();
         h.state().my_name = sj<u8"山田">();
-        h.state().girl_name = "";
-        h.state().boy_name = "b";
+        h.state().girl_name = ""_sjis;
+        h.state().boy_name = "b"_sjis;
         h.state().lv = 17;
         h.answers = {yes};
         h.game.close();
@@ -243,16 +246,16 @@ TEST(Close, NamesReadBackAsTheNameBoxShowedThem) {
     EXPECT_EQ(next.saved().last_my_name, shown[0]);
     EXPECT_EQ(next.saved().last_girl_name, shown[1]);
     EXPECT_EQ(next.saved().last_boy_name, shown[2]);
-    EXPECT_EQ(shown, (std::vector<sjis>{"ab", "cd", "ef[2J"}));
+    EXPECT_EQ(shown, (std::vector{"ab"_sjis, "cd"_sjis, "ef[2J"_sjis}));
 }
 
 TEST(Close, FailedSaveKeepsTheCopiedNamesAndCanBeRetried) {
     Harness h;
     h.start();
-    h.state().my_name = "me";
+    h.state().my_name = "me"_sjis;
     ::chmod(h.folder.save_file().c_str(), 0444);
     EXPECT_THROW(h.game.close(), GameError);
-    EXPECT_EQ(h.saved().last_my_name, "me");
+    EXPECT_EQ(h.saved().last_my_name, "me"_sjis);
     EXPECT_EQ(h.folder.saved_bytes(), testing::kFreshSave);
 
     ::chmod(h.folder.save_file().c_str(), 0644);
@@ -282,10 +285,10 @@ TEST(FullReset, FullResetSilently) {
                  .teki_max = 50,
                  .scene = 13,
                  .lv = 40,
-                 .my_name = "a",
-                 .girl_name = "b",
-                 .boy_name = "c",
-                 .guest_name = "g"};
+                 .my_name = "a"_sjis,
+                 .girl_name = "b"_sjis,
+                 .boy_name = "c"_sjis,
+                 .guest_name = "g"_sjis};
     h.game.status_tick();
     ASSERT_TRUE(h.display.controls().hatena_b_enabled);
     h.display.clear_events();
@@ -294,17 +297,17 @@ TEST(FullReset, FullResetSilently) {
     EXPECT_TRUE(h.display.events().empty());
     const RunState& s = h.state();
     EXPECT_EQ(s.lv, 1);
-    EXPECT_EQ(s.my_name + s.girl_name + s.boy_name, "");
-    EXPECT_EQ(s.guest_name, "g");
+    EXPECT_EQ(s.my_name + s.girl_name + s.boy_name, ""_sjis);
+    EXPECT_EQ(s.guest_name, "g"_sjis);
     EXPECT_EQ(s.point, 77);
     EXPECT_EQ(s.scene, 13);
     EXPECT_EQ(s.teki_max, 50);
     const SavedRecord& m = h.saved();
-    EXPECT_EQ(m.last_my_name + m.last_girl_name + m.last_boy_name, "");
+    EXPECT_EQ(m.last_my_name + m.last_girl_name + m.last_boy_name, ""_sjis);
     EXPECT_EQ(m.play_count, 0);
     EXPECT_EQ(m.clear, 0);
     EXPECT_EQ(m.kaisu, 1);
-    EXPECT_EQ(m.head, "head");
+    EXPECT_EQ(m.head, "head"_sjis);
     EXPECT_EQ(m.save_lv, 40);
 
     h.game.status_tick();

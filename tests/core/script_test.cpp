@@ -5,6 +5,7 @@
 
 #include "game_error.h"
 #include "harness.h"
+#include "sjis_bytes.h"
 
 namespace sotsugyo {
 namespace {
@@ -285,7 +286,7 @@ TEST(Script, ScenesWithoutARowCountOn) {
     h.state().scene = 254;
     h.game.proceed();
     EXPECT_EQ(h.state().scene, 255);
-    EXPECT_EQ(h.display.controls().moji_l, "");
+    EXPECT_EQ(h.display.controls().moji_l, ""_sjis);
     EXPECT_TRUE(h.display.controls().next_b.enabled);
     h.game.proceed();
     EXPECT_EQ(h.state().scene, 0);
@@ -310,7 +311,8 @@ TEST(Script, MissingPictureIsReportedOnceTheSceneHasRun) {
         h.game.proceed();
         ADD_FAILURE() << "the missing picture was not reported";
     } catch (const GameError& e) {
-        EXPECT_EQ(e.message(), sj<u8"ﾌｧｲﾙ ">() + (h.folder.path() / "cg" / "bak.bmp").string() +
+        EXPECT_EQ(e.message(), sj<u8"ﾌｧｲﾙ ">() +
+                                   sjis::from_bytes((h.folder.path() / "cg" / "bak.bmp").string()) +
                                    sj<u8" は開けません">());
     }
     EXPECT_EQ(to_utf8(h.state().boy_name), "彼");

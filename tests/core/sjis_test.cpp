@@ -1,18 +1,30 @@
 // Code page 932 conversions: the bytes the game's texts must have, and the refusals.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <type_traits>
+
 #include "name_box.h"
 #include "sjis.h"
+#include "sjis_bytes.h"
 
 namespace sotsugyo {
 namespace {
 
+// Code page 932 text and UTF-8 text (std::string) meet only through a named conversion.
+static_assert(!std::is_convertible_v<std::string, sjis>);
+static_assert(!std::is_convertible_v<const char*, sjis>);
+static_assert(!std::is_constructible_v<sjis, std::string>);
+static_assert(!std::is_convertible_v<sjis, std::string>);
+static_assert(!std::is_convertible_v<sjis, std::string_view>);
+static_assert(!std::is_invocable_v<decltype(&to_utf8), std::string>);
+
 TEST(Sjis, LiteralsHaveTheBytesTheGameWrites) {
-    EXPECT_EQ(sj<u8"･">(), "\xA5");       // half-width middle dot
-    EXPECT_EQ(sj<u8"・">(), "\x81\x45");  // full-width middle dot
-    EXPECT_EQ(sj<u8"！">(), "\x81\x49");  // full-width exclamation mark
-    EXPECT_EQ(sj<u8"ﾀﾞﾒｰｼﾞ">(), "\xC0\xDE\xD2\xB0\xBC\xDE");
-    EXPECT_EQ(sj<u8"\\~">(), "\\~");  // ASCII stays ASCII
+    EXPECT_EQ(sj<u8"･">(), "\xA5"_sjis);       // half-width middle dot
+    EXPECT_EQ(sj<u8"・">(), "\x81\x45"_sjis);  // full-width middle dot
+    EXPECT_EQ(sj<u8"！">(), "\x81\x49"_sjis);  // full-width exclamation mark
+    EXPECT_EQ(sj<u8"ﾀﾞﾒｰｼﾞ">(), "\xC0\xDE\xD2\xB0\xBC\xDE"_sjis);
+    EXPECT_EQ(sj<u8"\\~">(), "\\~"_sjis);  // ASCII stays ASCII
     EXPECT_EQ(sj<u8"来賓･町長">().size(), 9u);
 }
 
@@ -33,53 +45,53 @@ TEST(Sjis, DecodingMapsEveryByte) {
         {"\x85\x40", "\uFFFD@"},  // an unassigned pair
         {"a\rb", "a\rb"},
     };
-    for (const auto& c : cases) EXPECT_EQ(to_utf8(c.bytes), c.utf8) << c.utf8;
+    for (const auto& c : cases) EXPECT_EQ(to_utf8(sjis::from_bytes(c.bytes)), c.utf8) << c.utf8;
 }
 
 TEST(Sjis, EncodingRefusesWhatHasNoForm) {
-    EXPECT_EQ(to_sjis("高梨美空"), "\x8D\x82\x97\x9C\x94\xFC\x8B\xF3");
-    EXPECT_EQ(to_sjis("ⅰ"), "\xFA\x40");                     // the IBM form, as Windows writes it
-    EXPECT_EQ(to_sjis("\uE000\uE757"), "\xF0\x40\xF9\xFC");  // user-defined characters
-    EXPECT_EQ(to_sjis("ｱ\u0080\uF8F0\uF8F3"), "\xB1\x80\xA0\xFF");
+    EXPECT_EQ(to_sjis("高梨美空"), "\x8D\x82\x97\x9C\x94\xFC\x8B\xF3"_sjis);
+    EXPECT_EQ(to_sjis("ⅰ"), "\xFA\x40"_sjis);  // the IBM form, as Windows writes it
+    EXPECT_EQ(to_sjis("\uE000\uE757"), "\xF0\x40\xF9\xFC"_sjis);  // user-defined characters
+    EXPECT_EQ(to_sjis("ｱ\u0080\uF8F0\uF8F3"), "\xB1\x80\xA0\xFF"_sjis);
     for (const char* refused : {"¥", "¢", "😀", "한", "\xFF", "\xE3\x81"})
         EXPECT_FALSE(to_sjis(refused).has_value()) << refused;
-    EXPECT_EQ(to_sjis_lossy("/tmp/한/x"), "/tmp/?/x");
+    EXPECT_EQ(to_sjis_lossy("/tmp/한/x"), "/tmp/?/x"_sjis);
 }
 
 TEST(NameBox, TypingStopsAtTwelveBytes) {
     const struct {
-        std::string before;
+        sjis before;
         std::string typed;
-        std::string after;
+        sjis after;
     } cases[] = {
-        {"", "あいうえおかき", sj<u8"あいうえおか">()},  // 7th full-width refused
-        {"", "abcdefghijklm", "abcdefghijkl"},           // 13th half-width refused
-        {"", "ｱｲｳｴｵｶｷｸｹｺｻｼｽ", sj<u8"ｱｲｳｴｵｶｷｸｹｺｻｼ">()},   // half-width katakana are one byte
-        {"abcdefghijk", "あb", "abcdefghijkb"},          // a refused character is skipped
-        {"", "a😀b", "ab"},                               // no code page 932 form: an emoji,
-        {"", "aé한Üïb", "ab"},                           // accented letters, Hangul
-        {"",
+        {""_sjis, "あいうえおかき", sj<u8"あいうえおか">()},  // 7th full-width refused
+        {""_sjis, "abcdefghijklm", "abcdefghijkl"_sjis},      // 13th half-width refused
+        {""_sjis, "ｱｲｳｴｵｶｷｸｹｺｻｼｽ", sj<u8"ｱｲｳｴｵｶｷｸｹｺｻｼ">()},   // half-width katakana are one byte
+        {"abcdefghijk"_sjis, "あb", "abcdefghijkb"_sjis},     // a refused character is skipped
+        {""_sjis, "a😀b", "ab"_sjis},                          // no code page 932 form: an emoji,
+        {""_sjis, "aé한Üïb", "ab"_sjis},                      // accented letters, Hangul
+        {""_sjis,
          "a\xFF"
          "b",
-         "ab"},  // no UTF-8
+         "ab"_sjis},  // no UTF-8
         // Control characters would split or end my.dat when the name is read back.
-        {"", "a\rb", "ab"},
-        {"", "a\nb", "ab"},
-        {"", "a\tb", "ab"},
-        {"",
+        {""_sjis, "a\rb", "ab"_sjis},
+        {""_sjis, "a\nb", "ab"_sjis},
+        {""_sjis, "a\tb", "ab"_sjis},
+        {""_sjis,
          "a\x1A"
          "b",
-         "ab"},
-        {"", std::string("a\0b", 3), "ab"},
-        {"",
+         "ab"_sjis},
+        {""_sjis, std::string("a\0b", 3), "ab"_sjis},
+        {""_sjis,
          "a\x1B]0;x\x07"
          "b",
-         "a]0;xb"},
-        {"",
+         "a]0;xb"_sjis},
+        {""_sjis,
          "a\x7F"
          "b",
-         "ab"},
-        {"abcdefghijk", "\r\x1Al", "abcdefghijkl"},  // a refused control takes no room
+         "ab"_sjis},
+        {"abcdefghijk"_sjis, "\r\x1Al", "abcdefghijkl"_sjis},  // a refused control takes no room
     };
     for (const auto& c : cases)
         EXPECT_EQ(type_into_name_box(c.before, c.typed), c.after) << c.typed;

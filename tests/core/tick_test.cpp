@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "sjis_bytes.h"
 #include "text_display.h"
 
 namespace sotsugyo {
@@ -234,7 +235,7 @@ TEST(Tick, DeathRepeatsEveryTickUntilTheRestart) {
     h.state().point = 0;
     h.game.status_tick();
     h.state().scene = 12;
-    h.display.set_caption(Control::moji_l, "x");
+    h.display.set_caption(Control::moji_l, "x"_sjis);
     h.game.status_tick();
     EXPECT_EQ(h.state().scene, 99);
     EXPECT_EQ(to_utf8(h.display.controls().moji_l), kDeath);

@@ -132,7 +132,7 @@ TEST(TerminalInterrupt, CtrlCClosesWithThisRunsNames) {
     EXPECT_EQ(game.status(), 0);
     EXPECT_NE(game.output.text().find("だよね"), std::string::npos);
     EXPECT_EQ(folder.saved_bytes(),
-              "sotsugyo\r\n1\r\n1\r\n0\r\n1\r\n" + sj<u8"山田">() + "\r\n\r\n\r\n");
+              "sotsugyo\r\n1\r\n1\r\n0\r\n1\r\n" + sj<u8"山田">().bytes() + "\r\n\r\n\r\n");
 }
 
 TEST(TerminalInterrupt, ASecondCtrlCAnswersNo) {

@@ -80,8 +80,9 @@ TEST(TerminalMode, EndOfInputClosesAsTheCloseBoxDoes) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(testing::occurrences(run.output, "卒業式すき？"), 1);
     EXPECT_NE(run.output.find("きっと好きになるよ！"), std::string::npos);
-    EXPECT_EQ(folder.saved_bytes(), "sotsugyo\r\n1\r\n1\r\n0\r\n1\r\n" + sj<u8"山田">() + "\r\n" +
-                                        sj<u8"花子">() + "\r\n" + sj<u8"太郎">() + "\r\n");
+    EXPECT_EQ(folder.saved_bytes(), "sotsugyo\r\n1\r\n1\r\n0\r\n1\r\n" + sj<u8"山田">().bytes() +
+                                        "\r\n" + sj<u8"花子">().bytes() + "\r\n" +
+                                        sj<u8"太郎">().bytes() + "\r\n");
 }
 
 TEST(TerminalMode, KeyQClosesAndAsks) {

@@ -7,6 +7,7 @@
 #include "harness.h"
 #include "options.h"
 #include "session.h"
+#include "sjis_bytes.h"
 
 namespace sotsugyo {
 namespace {
@@ -163,9 +164,9 @@ TEST(Session, ErrorsBecomeTheErrorBoxWithItsFullStop) {
     EXPECT_EQ(session.display.events()[0].kind, Event::Kind::error);
     EXPECT_EQ(session.display.events()[0].text, "ﾌｧｲﾙが見つかりません.");
     EXPECT_EQ(to_utf8(error_box_text(sj<u8"I/O ｴﾗｰ (5)">())), "I/O ｴﾗｰ (5)");
-    EXPECT_EQ(error_box_text("done."), "done.");
-    EXPECT_EQ(error_box_text("x!"), "x!");
-    EXPECT_EQ(error_box_text(""), "");
+    EXPECT_EQ(error_box_text("done."_sjis), "done."_sjis);
+    EXPECT_EQ(error_box_text("x!"_sjis), "x!"_sjis);
+    EXPECT_EQ(error_box_text(""_sjis), ""_sjis);
 }
 
 }  // namespace

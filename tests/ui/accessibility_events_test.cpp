@@ -54,11 +54,11 @@ void AccessibilityEventsTest::label_text_is_announced() {
     const auto form = shown_form(folder);
     auto* moji_l = form->findChild<CaptionLabel*>("moji_l");
     heard.clear();
-    form->set_caption(Control::moji_l, sjis("abc"));
+    form->set_caption(Control::moji_l, sjis::from_bytes("abc"));
     QCOMPARE(heard_about(moji_l, QAccessible::NameChanged).size(), std::size_t{1});
     QCOMPARE(QAccessible::queryAccessibleInterface(moji_l)->text(QAccessible::Name),
              QStringLiteral("abc"));
-    form->set_caption(Control::moji_l, sjis("abc"));  // the same text: nothing to say
+    form->set_caption(Control::moji_l, sjis::from_bytes("abc"));  // the same text: nothing to say
     QCOMPARE(heard_about(moji_l, QAccessible::NameChanged).size(), std::size_t{1});
 }
 
@@ -90,7 +90,7 @@ void AccessibilityEventsTest::caption_of_a_button_is_announced() {
     const auto form = shown_form(folder);
     auto* magic_b = form->findChild<QPushButton*>("magic_b");
     heard.clear();
-    form->set_caption(Control::magic_b, sjis("x"));
+    form->set_caption(Control::magic_b, sjis::from_bytes("x"));
     QVERIFY(!heard_about(magic_b, QAccessible::NameChanged).empty());
 }
 

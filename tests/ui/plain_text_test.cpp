@@ -44,9 +44,9 @@ void PlainTextTest::markup_in_a_name_stays_literal() {
     ProgramFolder folder;
     const auto form = shown_form(folder);
     auto* label = form->findChild<CaptionLabel*>("moji_l");
-    form->set_caption(Control::moji_l, "x");
+    form->set_caption(Control::moji_l, sjis::from_bytes("x"));
     const int plain_x = ink_right_edge(label->grab().toImage());
-    form->set_caption(Control::moji_l, "<b>x</b>");
+    form->set_caption(Control::moji_l, sjis::from_bytes("<b>x</b>"));
     QCOMPARE(label->text(), QStringLiteral("<b>x</b>"));
     const int with_tags = ink_right_edge(label->grab().toImage());
     QVERIFY(plain_x > 0);
@@ -72,7 +72,7 @@ void PlainTextTest::carriage_return_starts_a_line() {
     form->findChild<QTimer*>("Timer1")->stop();  // the status tick would overwrite the status
     const char* name = control == static_cast<int>(Control::moji_l) ? "moji_l" : "state_l";
     auto* label = form->findChild<CaptionLabel*>(name);
-    form->set_caption(static_cast<Control>(control), text.toStdString());
+    form->set_caption(static_cast<Control>(control), sjis::from_bytes(text.toStdString()));
     QCOMPARE(label->text(), QStringLiteral("A\nB\nC"));
     // Three lines, one character height apart: the third ends inside the third line's band.
     const int bottom = ink_bottom_edge(label->grab().toImage());
@@ -84,7 +84,7 @@ void PlainTextTest::boxes_show_plain_text() {
     ProgramFolder folder;
     const auto form = shown_form(folder);
     BoxAnswerer answerer({BoxAnswerer::click(QStringLiteral("OK"))});
-    form->show_message("<b>x</b>\r<img src=y>");
+    form->show_message(sjis::from_bytes("<b>x</b>\r<img src=y>"));
     QCOMPARE(answerer.seen().size(), std::size_t{1});
     const SeenBox& box = answerer.seen()[0];
     QCOMPARE(box.format, Qt::PlainText);

@@ -55,7 +55,7 @@ void RepaintTest::unchanged_ticks_paint_nothing() {
     QCOMPARE(paints.count(), 0);
 
     // The counter does see a real change.
-    form->set_caption(Control::moji_l, "x");
+    form->set_caption(Control::moji_l, sjis::from_bytes("x"));
     QTRY_VERIFY(paints.count() > 0);
 }
 

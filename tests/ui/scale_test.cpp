@@ -113,7 +113,7 @@ void ScaleTest::message_box_is_scaled_too() {
         ratio = box.devicePixelRatio();
         box.accept();
     }});
-    form->show_message(sjis("OK?"));
+    form->show_message(sjis::from_bytes("OK?"));
     QCOMPARE(answerer.seen().size(), std::size_t{1});
     QCOMPARE(ratio, qreal(kScale));
 }
