@@ -24,7 +24,6 @@ milliseconds frame_time(Sheet sheet) {
     return milliseconds(0);
 }
 
-constexpr int kCommandFrames = 2, kDiplomaFrames = 7, kSnowFrames = 3;
 // A command frame doubled over a 200 x 150 picture; the diploma at the top centre of one.
 constexpr QRect kCommandPlace(0, 0, 200, 150);
 constexpr QRect kDiplomaPlace(50, 0, 100, 100);
@@ -52,12 +51,13 @@ void PictureEffects::sleep(milliseconds duration) {
 PictureEffects::PictureEffects(PictureSlot& background, PictureSlot& overlay, PictureSlot& snow,
                                Pause pause)
     : background_(background), overlay_(overlay), snow_(snow), pause_(std::move(pause)) {
-    snow_.set_image(sheets_.image(Sheet::yuki).copy(sheets_.frame(Sheet::yuki, kSnowFrames - 1)));
+    snow_.set_image(sheets_.image(Sheet::yuki)
+                        .copy(sheets_.frame(Sheet::yuki, sheets_.frames(Sheet::yuki) - 1)));
 }
 
 void PictureEffects::command_animation(Sheet sheet) {
     overlay_.show();
-    for (int k = 0; k < kCommandFrames; ++k) {
+    for (int k = 0; k < sheets_.frames(sheet); ++k) {
         draw(overlay_, sheet, k, kCommandPlace);
         hold(overlay_, frame_time(sheet));
     }
@@ -66,7 +66,7 @@ void PictureEffects::command_animation(Sheet sheet) {
 
 void PictureEffects::diploma_animation() {
     overlay_.hide();
-    for (int k = 0; k < kDiplomaFrames; ++k) {
+    for (int k = 0; k < sheets_.frames(Sheet::dipura); ++k) {
         draw(background_, Sheet::dipura, k, kDiplomaPlace);
         hold(background_, frame_time(Sheet::dipura));
     }

@@ -2,6 +2,7 @@
 #include "sprite_sheets.h"
 
 #include <cstddef>
+#include <iterator>
 
 #include "compiled_pictures.h"
 
@@ -14,36 +15,42 @@ struct SheetFile {
     int frames;
 };
 
+// In the order of Sheet, so that a sheet's number is its place here.
 constexpr SheetFile kSheetFiles[] = {
     {Sheet::kiritu, ":/sheets/kiritu.bmp", 2}, {Sheet::kougeki, ":/sheets/kougeki.bmp", 2},
     {Sheet::magic, ":/sheets/magic.bmp", 2},   {Sheet::dipura, ":/sheets/dipura.bmp", 7},
     {Sheet::yuki, ":/sheets/yuki.bmp", 3},
 };
 
-const SheetFile& file_of(Sheet sheet) {
-    for (const SheetFile& file : kSheetFiles)
-        if (file.sheet == sheet) return file;
-    return kSheetFiles[0];  // every sheet is in the table
+constexpr bool in_sheet_order() {
+    for (std::size_t i = 0; i < std::size(kSheetFiles); ++i)
+        if (static_cast<std::size_t>(kSheetFiles[i].sheet) != i) return false;
+    return true;
 }
+static_assert(in_sheet_order());
 
-std::size_t index_of(Sheet sheet) {
-    return static_cast<std::size_t>(sheet);
+const SheetFile& file_of(Sheet sheet) {
+    return kSheetFiles[static_cast<std::size_t>(sheet)];
 }
 
 }  // namespace
 
 SpriteSheets::SpriteSheets() {
     register_compiled_pictures();
-    for (const SheetFile& file : kSheetFiles)
-        images_[index_of(file.sheet)] = QImage(QString::fromLatin1(file.resource), "BMP");
+    for (std::size_t i = 0; i < std::size(kSheetFiles); ++i)
+        images_[i] = QImage(QString::fromLatin1(kSheetFiles[i].resource), "BMP");
 }
 
 const QImage& SpriteSheets::image(Sheet sheet) const {
-    return images_[index_of(sheet)];
+    return images_[static_cast<std::size_t>(sheet)];
+}
+
+int SpriteSheets::frames(Sheet sheet) const {
+    return file_of(sheet).frames;
 }
 
 QRect SpriteSheets::frame(Sheet sheet, int k) const {
-    const int width = image(sheet).width() / file_of(sheet).frames;
+    const int width = image(sheet).width() / frames(sheet);
     return {k * width, 0, width, image(sheet).height()};
 }
 

@@ -15,6 +15,7 @@ class SpriteSheets {
     SpriteSheets();
 
     const QImage& image(Sheet sheet) const;
+    int frames(Sheet sheet) const;
     // Frame k of a sheet: frames lie side by side from the left edge, each as high as the sheet.
     QRect frame(Sheet sheet, int k) const;
 
