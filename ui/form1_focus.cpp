@@ -3,6 +3,7 @@
 // question defaults to はい: two more key presses and the level is gone. So the focus is parked
 // on the window first, and once the event is handled it goes where the player is heading next.
 #include "form1.h"
+#include "scenes.h"
 
 namespace sotsugyo::ui {
 
@@ -18,9 +19,13 @@ void TForm1::settle_focus() {
     if (QWidget* next = next_control()) next->setFocus(Qt::OtherFocusReason);
 }
 
+// What the scene asks for: the name, すすむ, or the command it expects (起立 when everybody is
+// told to rise, where 攻撃 would only get the player scolded).
 QWidget* TForm1::next_control() const {
     if (!edit_l->isHidden()) return edit_l;
     if (next_b->isEnabled()) return next_b;
+    if (kind_of(game_.state().scene) == SceneKind::stand_up && kiritu_b->isEnabled())
+        return kiritu_b;
     if (kougeki_b->isEnabled()) return kougeki_b;
     return nullptr;
 }
