@@ -112,6 +112,36 @@ Target final_target(std::filesystem::path path) {
     }
 }
 
+// Copies the regular file `from` to the new file `to` and flushes it.
+void copy_file_to(const std::filesystem::path& from, const std::string& to) {
+    Fd in(::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (in.get() < 0) fail(errno);
+    struct stat status {};
+    if (::fstat(in.get(), &status) != 0) fail(errno);
+    if (!S_ISREG(status.st_mode)) fail(EACCES);
+    const std::string bytes = read_capped(in.get(), static_cast<std::size_t>(status.st_size));
+    Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                  status.st_mode & 07777));
+    if (out.get() < 0) fail(errno);
+    write_all(out.get(), bytes);
+    if (::fsync(out.get()) != 0) fail(errno);
+    if (::close(out.release()) != 0) fail(errno);
+}
+
+// Puts the current content of `file` into `backup` whole or not at all: a hard link (or, where
+// the file system has none, a flushed copy) under a temporary name, renamed over the backup.
+// Best effort: a backup that cannot be made must not stop the save it comes with.
+void keep_previous(const std::filesystem::path& file, const std::filesystem::path& backup) {
+    const std::string temp_name = backup.string() + kTempSuffix;
+    try {
+        if (::unlink(temp_name.c_str()) != 0 && errno != ENOENT) fail(errno);
+        if (::link(file.c_str(), temp_name.c_str()) != 0) copy_file_to(file, temp_name);
+        if (::rename(temp_name.c_str(), backup.c_str()) != 0) fail(errno);
+    } catch (const GameError&) {
+        ::unlink(temp_name.c_str());
+    }
+}
+
 // Makes the rename itself last through a crash.
 void sync_folder(const std::filesystem::path& folder) {
     Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -153,7 +183,8 @@ std::string read_whole_file(const std::filesystem::path& file, std::size_t max_b
     return data;
 }
 
-void replace_file(const std::filesystem::path& link_or_file, const std::string& bytes) {
+void replace_file(const std::filesystem::path& link_or_file, const std::string& bytes,
+                  const std::optional<std::filesystem::path>& backup) {
     // An absolute path, so that no failure can fall back on the working folder.
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(link_or_file, ec);
@@ -179,6 +210,7 @@ void replace_file(const std::filesystem::path& link_or_file, const std::string& 
         write_all(fd.get(), bytes);
         if (::fsync(fd.get()) != 0) fail(errno);
         if (::close(fd.release()) != 0) fail(errno);
+        if (backup && target.status) keep_previous(file, *backup);
         if (::rename(temp_name.c_str(), file.c_str()) != 0) fail(errno);
     } catch (...) {
         ::unlink(temp_name.c_str());

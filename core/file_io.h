@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "sjis.h"
@@ -23,6 +24,9 @@ std::string read_whole_file(const std::filesystem::path& file, std::size_t max_b
 // temporary file behind. A link is kept: the regular file it finally names is
 // replaced, or created when the link dangles. Anything else it may name, and a
 // read-only file, is refused as the system refuses writing into it.
-void replace_file(const std::filesystem::path& file, const std::string& bytes);
+// With a `backup`, the content replaced stays there, whole, when the file existed; a backup that
+// cannot be made does not stop the replacement, and a refused one leaves the backup untouched.
+void replace_file(const std::filesystem::path& file, const std::string& bytes,
+                  const std::optional<std::filesystem::path>& backup = std::nullopt);
 
 }  // namespace sotsugyo

@@ -10,6 +10,8 @@ namespace sotsugyo {
 namespace {
 
 const std::filesystem::path kSaveFile = "my.dat";
+// The save before the last one: a reset or a bad close can be undone by copying it back.
+const std::filesystem::path kBackupFile = "my.dat.bak";
 
 // What the start says on some counts of starts.
 const sjis* milestone_text(int32_t play_count) {
@@ -86,7 +88,7 @@ void Game::load_my() {
 
 void Game::save_my() {
     saved_.save_lv = state_.lv;
-    replace_file(folder_ / kSaveFile, write_my(saved_));
+    replace_file(folder_ / kSaveFile, write_my(saved_), folder_ / kBackupFile);
 }
 
 }  // namespace sotsugyo

@@ -271,6 +271,62 @@ TEST(FileIo, TemporaryFileOfAKilledSaveIsReplaced) {
     }
 }
 
+TEST(FileIo, ReplaceKeepsWhatItReplacesAsTheBackup) {
+    const struct {
+        const char* name;
+        std::function<void(const ProgramFolder& folder)> make;
+        std::map<std::string, std::string> expected;  // what differs from the folder before
+    } cases[] = {
+        {"a save over a save",
+         [](const auto&) {},
+         {{"my.dat", "file 420 new"}, {"my.dat.bak", "file 420 old"}}},
+        {"an older backup",
+         [](const auto& f) { f.write("my.dat.bak", "older"); },
+         {{"my.dat", "file 420 new"}, {"my.dat.bak", "file 420 old"}}},
+        {"the temporary file of a killed backup",
+         [](const auto& f) { f.write("my.dat.bak.new", "half"); },
+         {{"my.dat", "file 420 new"}, {"my.dat.bak", "file 420 old"}}},
+        {"no save yet: an older backup stays",
+         [](const auto& f) {
+             std::filesystem::remove(f.save_file());
+             f.write("my.dat.bak", "older");
+         },
+         {{"my.dat", "file 420 new"}}},
+        {"a save through a link: the file it names",
+         [](const auto& f) {
+             std::filesystem::create_directory(f.path() / "elsewhere");
+             std::filesystem::rename(f.save_file(), f.path() / "elsewhere" / "real.dat");
+             std::filesystem::create_symlink("elsewhere/real.dat", f.save_file());
+         },
+         {{"elsewhere/real.dat", "file 420 new"}, {"my.dat.bak", "file 420 old"}}},
+        {"a folder in the backup's place: the save goes on",
+         [](const auto& f) { std::filesystem::create_directories(f.path() / "my.dat.bak" / "in"); },
+         {{"my.dat", "file 420 new"}}},
+    };
+    for (const auto& c : cases) {
+        ProgramFolder folder;
+        folder.write("my.dat", "old");
+        ::chmod(folder.save_file().c_str(), 0644);
+        c.make(folder);
+        auto expected = contents(folder.path());
+        expected.erase("my.dat.bak.new");
+        for (const auto& [name, what] : c.expected) expected[name] = what;
+        replace_file(folder.save_file(), "new", folder.path() / "my.dat.bak");
+        EXPECT_EQ(contents(folder.path()), expected) << c.name;
+    }
+}
+
+TEST(FileIo, RefusedSaveLeavesTheBackupAlone) {
+    ProgramFolder folder;
+    folder.write("my.dat.bak", "older");
+    ::chmod(folder.save_file().c_str(), 0444);
+    const auto before = contents(folder.path());
+    EXPECT_EQ(
+        error_of([&] { replace_file(folder.save_file(), "new", folder.path() / "my.dat.bak"); }),
+        sj<u8"ﾌｧｲﾙへのｱｸｾｽが拒否されました">());
+    EXPECT_EQ(contents(folder.path()), before);
+}
+
 TEST(FileIo, ReadOnlyFileIsRefusedAndKept) {
     ProgramFolder folder;
     ::chmod(folder.save_file().c_str(), 0444);

@@ -263,6 +263,25 @@ TEST(Close, FailedSaveKeepsTheCopiedNamesAndCanBeRetried) {
     EXPECT_EQ(h.folder.saved_bytes(), "sotsugyo\r\n1\r\n1\r\n0\r\n1\r\nme\r\n\r\n\r\n");
 }
 
+TEST(Close, FullResetAndCloseAreUndoneByCopyingTheBackupBack) {
+    Harness h(save_with(12, 40, 100, 5));
+    h.start();
+    h.game.full_reset();
+    h.answers = {true};
+    h.game.close();
+    EXPECT_EQ(h.folder.saved_bytes(), "head\r\n0\r\n1\r\n0\r\n1\r\n\r\n\r\n\r\n");
+    const std::filesystem::path backup = h.folder.path() / "my.dat.bak";
+    EXPECT_EQ(read_whole_file(backup, 1000), save_with(12, 40, 100, 5));
+
+    std::filesystem::copy_file(backup, h.folder.save_file(),
+                               std::filesystem::copy_options::overwrite_existing);
+    Harness undone(h.folder.saved_bytes());
+    undone.start();
+    EXPECT_EQ(undone.state().lv, 40);
+    EXPECT_EQ(undone.saved().clear, 100);
+    EXPECT_EQ(undone.saved().last_my_name, "me"_sjis);
+}
+
 TEST(LevelReset, LevelResetAsksFirst) {
     for (const bool yes : {true, false}) {
         Harness h(save_with(0, 30));
