@@ -17,22 +17,29 @@ std::string program_folder() {
 std::string usage_text() {
     const std::string scales =
         std::to_string(ui::kMinScale) + " to " + std::to_string(ui::kMaxScale);
-    return "Usage: sotsugyo [--scale N] [Qt options such as -platform NAME]\n"
+    return "Usage: sotsugyo [--no-sound] [--scale N] [Qt options such as -platform NAME]\n"
            "       sotsugyo --help | --version\n"
-           "The graduation ceremony in a window. sotsugyo-text plays it in a terminal.\n"
+           "Sotsugyo, the graduation ceremony, in a window. sotsugyo-text plays it in a\n"
+           "terminal.\n"
            "\n"
            "  --help      print this usage and exit\n"
            "  --version   print the version and exit\n"
+           "  --no-sound  play without sound; no sound device is needed. Without it, a\n"
+           "              machine with no sound output gets a box that says so, and\n"
+           "              the game ends.\n"
            "  --scale N   show the windows N times larger (N from " +
            scales +
            "); later starts\n"
-           "              keep it, --scale 1 goes back to normal size. Without it,\n"
-           "              QT_SCALE_FACTOR=N in the environment works as well.\n"
+           "              keep it, --scale 1 goes back to normal size. A scale too\n"
+           "              large for the screen is lowered to the largest that fits.\n"
+           "              Without it, QT_SCALE_FACTOR=N in the environment works too.\n"
            "\n"
            "Keys: Tab moves between the buttons, Space or Enter presses the one that has\n"
            "the focus, Enter in the name box goes on. Closing the window asks, then saves.\n"
            "\n"
-           "The progress is kept in my.dat in the program folder:\n  " +
+           "The progress is kept in my.dat in the program folder, and the save before\n"
+           "it in my.dat.bak (to undo a reset, copy it over my.dat while the game is\n"
+           "not running):\n  " +
            program_folder() + "\n";
 }
 
@@ -42,7 +49,7 @@ std::optional<std::string> answer_without_window(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") return usage_text();
-        if (arg == "--version") return "sotsugyo " SOTSUGYO_VERSION "\n";
+        if (arg == "--version") return "Sotsugyo " SOTSUGYO_VERSION "\n";
     }
     return std::nullopt;
 }

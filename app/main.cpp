@@ -5,6 +5,7 @@
 
 #include "command_line.h"
 #include "program_start.h"
+#include "sound_option.h"
 #include "window_scale.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         std::cerr << "sotsugyo: " << scale.refusal << " (see sotsugyo --help)\n";
         return 2;
     }
+    const sotsugyo::ui::SoundDevice sound = sotsugyo::ui::take_sound_option(argc, argv);
     sotsugyo::ui::apply_window_scale(scale.scale);
     QApplication app(argc, argv);
     // Qt has taken its own options; anything left is a mistake worth telling.
@@ -28,7 +30,7 @@ int main(int argc, char** argv) {
     }
     if (scale.scale && !sotsugyo::ui::remember_window_scale(*scale.scale))
         std::cerr << "sotsugyo: the scale could not be remembered for the next start\n";
-    const auto form = sotsugyo::ui::start_program();
+    const auto form = sotsugyo::ui::start_program(sound);
     if (!form) return EXIT_FAILURE;
     return QApplication::exec();
 }

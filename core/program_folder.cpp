@@ -4,11 +4,17 @@
 
 namespace sotsugyo {
 
-std::optional<std::filesystem::path> program_folder() {
+std::optional<std::filesystem::path> program_file() {
     std::error_code ec;
-    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", ec);
+    std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", ec);
     if (ec) return std::nullopt;
-    return self.parent_path();
+    return self;
+}
+
+std::optional<std::filesystem::path> program_folder() {
+    const auto self = program_file();
+    if (!self) return std::nullopt;
+    return self->parent_path();
 }
 
 }  // namespace sotsugyo

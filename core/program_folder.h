@@ -6,8 +6,10 @@
 
 namespace sotsugyo {
 
-// The folder of the running executable with every link resolved, so that a link or launcher
-// anywhere finds my.dat and cg/ beside the real program; none when the system cannot tell.
+// The running executable with every link resolved; none when the system cannot tell.
+std::optional<std::filesystem::path> program_file();
+
+// Its folder, so that a link or launcher anywhere finds my.dat and cg/ beside the real program.
 std::optional<std::filesystem::path> program_folder();
 
 }  // namespace sotsugyo

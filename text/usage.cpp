@@ -9,7 +9,8 @@ std::string usage_text() {
     std::string text =
         "Usage: sotsugyo-text [--json] [--dir DIR] [--seed N]\n"
         "       sotsugyo-text --help | --version\n"
-        "The graduation ceremony in a terminal, or driven line by line with --json.\n"
+        "Sotsugyo, the graduation ceremony, in a terminal, or driven line by line with\n"
+        "--json (there a battle is won only at the status check: send tick).\n"
         "\n"
         "  --json      read one command a line, print one JSON frame after each\n"
         "  --dir DIR   the program folder (default: the folder of this program)\n"
@@ -26,12 +27,12 @@ std::string usage_text() {
         "input (Ctrl-D) ask 卒業式すき？ and then save, as closing the window does.\n"
         "\n"
         "The progress is kept in my.dat in the program folder: the folder of this\n"
-        "program, or DIR with --dir.\n";
+        "program, or DIR with --dir. Every save keeps the one before as my.dat.bak.\n";
     return text;
 }
 
 std::string version_text() {
-    return "sotsugyo-text " SOTSUGYO_VERSION "\n";
+    return "sotsugyo-text (Sotsugyo) " SOTSUGYO_VERSION "\n";
 }
 
 }  // namespace sotsugyo

@@ -48,8 +48,8 @@ QTimer* make_timer(QObject* parent, const char* name, int milliseconds) {
 }  // namespace
 
 TForm1::TForm1(std::filesystem::path program_folder, uint32_t seed,
-               PictureEffects::Pause hold_frame)
-    : folder_(std::move(program_folder)), game_(*this, folder_) {
+               PictureEffects::Pause hold_frame, SoundDevice sound_device)
+    : folder_(std::move(program_folder)), sound_(sound_device), game_(*this, folder_) {
     install_accessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(from_sjis(window_start().window_caption));

@@ -26,9 +26,11 @@ class TForm1 : public QWidget, public Display {
     Q_OBJECT
   public:
     // Builds the controls, starts both timers and runs the game's start (start) with `seed`.
-    // `hold_frame` keeps each animation frame on screen; the player's window sleeps.
+    // `hold_frame` keeps each animation frame on screen; the player's window sleeps. Throws
+    // SoundOutputError when the sound cannot go to `sound_device`.
     TForm1(std::filesystem::path program_folder, uint32_t seed,
-           PictureEffects::Pause hold_frame = PictureEffects::sleep);
+           PictureEffects::Pause hold_frame = PictureEffects::sleep,
+           SoundDevice sound_device = SoundDevice::system);
 
     Game& game() { return game_; }
 

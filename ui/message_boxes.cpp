@@ -17,16 +17,17 @@ QWidget* box_parent(QWidget* window) {
     return window && window->isVisible() ? window : nullptr;
 }
 
-void prepare(QMessageBox& box, const QString& caption, QMessageBox::Icon icon, const sjis& text) {
+void prepare(QMessageBox& box, const QString& caption, QMessageBox::Icon icon,
+             const QString& text) {
     box.setWindowTitle(caption);
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);
-    box.setText(shown_text(text));
+    box.setText(text);
 }
 
-void show_ok(QWidget* parent, QMessageBox::Icon icon, const sjis& text) {
+void show_ok(QWidget* parent, const QString& caption, QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(box_parent(parent));
-    prepare(box, program_title(), icon, text);
+    prepare(box, caption, icon, text);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -40,12 +41,12 @@ QString program_title() {
 }
 
 void show_message_box(QWidget* parent, const sjis& text) {
-    show_ok(parent, QMessageBox::NoIcon, text);
+    show_ok(parent, program_title(), QMessageBox::NoIcon, shown_text(text));
 }
 
 bool ask_yes_no_box(QWidget* parent, const sjis& text) {
     QMessageBox box(box_parent(parent));
-    prepare(box, QStringLiteral("確認"), QMessageBox::Question, text);
+    prepare(box, QStringLiteral("確認"), QMessageBox::Question, shown_text(text));
     QPushButton* yes = box.addButton(QStringLiteral("はい(&Y)"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("いいえ(&N)"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
@@ -55,7 +56,11 @@ bool ask_yes_no_box(QWidget* parent, const sjis& text) {
 }
 
 void show_error_box(QWidget* parent, const sjis& message) {
-    show_ok(parent, QMessageBox::Critical, error_box_text(message));
+    show_ok(parent, program_title(), QMessageBox::Critical, shown_text(error_box_text(message)));
+}
+
+void show_fatal_box(const QString& caption, const QString& text) {
+    show_ok(nullptr, caption, QMessageBox::Critical, text);
 }
 
 }  // namespace sotsugyo::ui

@@ -19,4 +19,8 @@ bool ask_yes_no_box(QWidget* parent, const sjis& text);
 // Error icon and "OK"; the message ends with "." by the error box's rule.
 void show_error_box(QWidget* parent, const sjis& message);
 
+// The box of a failure that ends the program before any window exists: error icon, "OK", and a
+// caption and text of its own.
+void show_fatal_box(const QString& caption, const QString& text);
+
 }  // namespace sotsugyo::ui

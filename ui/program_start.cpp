@@ -5,28 +5,44 @@
 
 #include <QDateTime>
 #include <exception>
+#include <iostream>
 
 #include "message_boxes.h"
+#include "no_sound_output.h"
 #include "program_folder.h"
 #include "random.h"
 #include "sjis.h"
 
 namespace sotsugyo::ui {
+namespace {
 
-std::unique_ptr<TForm1> start_program() {
+// The box, and the same words on stderr for a player who started the game from a terminal.
+void tell_no_sound_output(const SoundOutputError& failure, const std::filesystem::path& program) {
+    const NoSoundOutputText told = no_sound_output_text(failure.what(), program);
+    std::cerr << "sotsugyo: " << told.text.toStdString() << std::endl;
+    show_fatal_box(told.caption, told.text);
+}
+
+}  // namespace
+
+std::unique_ptr<TForm1> start_program(SoundDevice sound_device) {
     const QTime now = QDateTime::currentDateTimeUtc().time();
     const uint32_t seed = seed_from_time_of_day(now.hour(), now.minute(), now.second(), now.msec());
-    const auto folder = program_folder();
-    if (!folder) {  // without its folder the game has neither pictures nor a save
+    const auto program = program_file();
+    if (!program) {  // without its folder the game has neither pictures nor a save
         show_error_box(nullptr,
                        to_sjis_lossy("プログラムのフォルダが分かりません (/proc/self/exe)"));
         return nullptr;
     }
     std::unique_ptr<TForm1> form;
     try {
-        form = std::make_unique<TForm1>(*folder, seed);
-    } catch (const std::exception& e) {  // the sound output that cannot start
-        show_error_box(nullptr, to_sjis_lossy(e.what()));
+        form = std::make_unique<TForm1>(program->parent_path(), seed, PictureEffects::sleep,
+                                        sound_device);
+    } catch (const SoundOutputError& failure) {
+        tell_no_sound_output(failure, *program);
+        return nullptr;
+    } catch (const std::exception& failure) {  // out of memory, or the system refusing a thread
+        show_error_box(nullptr, to_sjis_lossy(failure.what()));
         return nullptr;
     }
     form->show();

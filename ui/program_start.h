@@ -9,7 +9,8 @@
 namespace sotsugyo::ui {
 
 // Needs the application object; returns the main window, already shown. When the window cannot be
-// built (no sound output), shows the error box and returns none: the program ends.
-std::unique_ptr<TForm1> start_program();
+// built (no sound output), shows the error box, says the same on stderr and returns none: the
+// program ends.
+std::unique_ptr<TForm1> start_program(SoundDevice sound_device = SoundDevice::system);
 
 }  // namespace sotsugyo::ui

@@ -12,7 +12,7 @@ namespace sotsugyo::ui {
 class Sound {
   public:
     // Opens the sound output; throws SoundOutputError when it cannot.
-    Sound() = default;
+    explicit Sound(SoundDevice device) : output_(device) {}
 
     void open_click(const std::filesystem::path& wave_file) { click_.open(wave_file); }
     void play_click() { click_.play(); }

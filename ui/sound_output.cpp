@@ -10,24 +10,29 @@
 namespace sotsugyo::ui {
 namespace {
 
-// What went wrong and how to play without sound. It ends in ")": the error box appends "." to a
-// text that ends in a letter.
-std::string failure_text(const std::string& reason) {
-    return "サウンド出力を開けませんでした (SDL: " + reason +
-           ")\n音なしで遊ぶには、環境変数 SDL_AUDIODRIVER=dummy を付けて起動してください "
-           "(例: SDL_AUDIODRIVER=dummy ./sotsugyo)";
+// SDL's driver that needs no device and plays into nothing.
+constexpr char kSilentDriver[] = "dummy";
+
+// Silence overrides whatever driver the environment names; otherwise the environment (or SDL's
+// own search) chooses.
+void choose_driver(SoundDevice device) {
+    if (device == SoundDevice::silent) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, kSilentDriver, SDL_HINT_OVERRIDE);
+    } else {
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    }
 }
 
 }  // namespace
 
-SoundOutput::SoundOutput() {
+SoundOutput::SoundOutput(SoundDevice device) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        throw SoundOutputError(failure_text(SDL_GetError()));
+    choose_driver(device);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw SoundOutputError(SDL_GetError());
     if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
         const std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        throw SoundOutputError(failure_text(reason));
+        throw SoundOutputError(reason);
     }
 }
 

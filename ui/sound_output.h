@@ -5,7 +5,12 @@
 
 namespace sotsugyo::ui {
 
-// No sound output could be opened; what() is the error box's text, in UTF-8.
+// Where the mix goes: the system's sound device, or nowhere (the player chose silence). Silence
+// still runs the whole mixer on SDL's device-less driver, so clicks queue and music plays exactly
+// as they would aloud.
+enum class SoundDevice { system, silent };
+
+// No sound output could be opened; what() is SDL's reason, in UTF-8.
 class SoundOutputError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
@@ -19,7 +24,7 @@ class SoundOutput {
     static constexpr int kBufferFrames = 512;
 
     // Throws SoundOutputError when there is no device or it cannot be opened.
-    SoundOutput();
+    explicit SoundOutput(SoundDevice device = SoundDevice::system);
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;

@@ -1,5 +1,6 @@
 // The window and its sound: no window without a sound output, the error box that says how to play
-// without one, and the window's clicks and music going through the mixer.
+// without one, silence by choice on a machine without one, and the window's clicks and music going
+// through the mixer.
 #include <SDL_mixer.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 
 namespace sotsugyo::ui::test {
 
+using audio_test::back_to_back;
 using audio_test::copies_of;
 using audio_test::game_dir;
 using audio_test::loaded_wave;
@@ -25,6 +27,7 @@ class SoundWindowTest : public QObject {
     void init() { use_audio_driver("dummy"); }
     void no_sound_output_no_window_data();
     void no_sound_output_no_window();
+    void chosen_silence_plays_without_a_device();
     void presses_click_through_the_mixer();
     void music_starts_from_the_program_folder();
 };
@@ -50,15 +53,42 @@ void SoundWindowTest::no_sound_output_no_window() {
     QVERIFY(!form);
     QCOMPARE(answerer.seen().size(), std::size_t{1});
     const SeenBox& box = answerer.seen()[0];
-    QCOMPARE(box.title, QStringLiteral("ぽるてぃか"));
+    QCOMPARE(box.title, QStringLiteral("音が出せません / No sound output"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
     QVERIFY2(box.text.startsWith(QStringLiteral("サウンド出力を開けませんでした (SDL: ")),
              qPrintable(box.text));
-    QVERIFY(box.text.contains(QStringLiteral("SDL_AUDIODRIVER=dummy")));
-    QVERIFY2(box.text.endsWith(u')'), "the box adds no stray full stop");
+    QVERIFY2(box.text.contains(QStringLiteral("\nThe sound output could not be opened (SDL: ")),
+             qPrintable(box.text));
+    // The command that works from anywhere: the program's real path and the option.
+    const QString command = QCoreApplication::applicationFilePath() + QStringLiteral(" --no-sound");
+    QCOMPARE(box.text.count(QStringLiteral("    ") + command + u'\n'), 1);
+    QVERIFY2(box.text.endsWith(QStringLiteral("    ") + command), qPrintable(box.text));
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+}
+
+// The same machine with silence chosen: the window opens and the ceremony goes on, its clicks
+// still queued whole, one after the other, into a mix that goes nowhere.
+void SoundWindowTest::chosen_silence_plays_without_a_device() {
+    use_audio_driver("nonexistent");
+    ProgramFolder folder;
+    QVERIFY(QFile::copy(QString::fromStdString((game_dir() / "1.wav").string()),
+                        folder.file(QStringLiteral("1.wav"))));
+    TForm1 form(folder.path(), 12345, no_hold, SoundDevice::silent);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const std::vector<int16_t> click = loaded_wave(game_dir() / "1.wav");
+    MixCapture capture;
+    auto* next_b = form.findChild<QPushButton*>(QStringLiteral("next_b"));
+    for (int press = 0; press < 20 && form.game().state().scene < 5; ++press)
+        QTest::mouseClick(next_b, Qt::LeftButton);
+    QCOMPARE(int{form.game().state().scene}, 5);
+    QVERIFY(capture.wait_for_samples(click.size() * 6, std::chrono::seconds(5)));
+    const auto starts = copies_of(capture.samples(), click);
+    QVERIFY(starts);
+    QCOMPARE(starts->size(), std::size_t{5});
+    QVERIFY(back_to_back(*starts, click.size()));
 }
 
 void SoundWindowTest::presses_click_through_the_mixer() {

@@ -16,7 +16,7 @@ expect() {  # expect WHAT ARGS...: runs the program, checks status and streams
 }
 
 expect --version --version
-[ "$(cat "$out")" = "sotsugyo-text $version" ] || { echo "--version printed:"; cat "$out"; exit 1; }
+[ "$(cat "$out")" = "sotsugyo-text (Sotsugyo) $version" ] || { echo "--version printed:"; cat "$out"; exit 1; }
 
 expect --help --help
 for word in --json --dir --seed --help --version my.dat 卒業式すき？ Ctrl-C; do

@@ -21,9 +21,9 @@ run() {  # run EXPECTED_STATUS ARGS...
 # No display at all: a window would fail to start or hang.
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 run 0 --version
-[ "$(cat "$out")" = "sotsugyo $version" ] || { echo "--version printed:"; cat "$out"; exit 1; }
+[ "$(cat "$out")" = "Sotsugyo $version" ] || { echo "--version printed:"; cat "$out"; exit 1; }
 run 0 --help
-for word in Usage --help --version --scale QT_SCALE_FACTOR my.dat sotsugyo-text "$(dirname "$(readlink -f "$bin")")"; do
+for word in Usage --help --version --no-sound --scale QT_SCALE_FACTOR my.dat my.dat.bak sotsugyo-text "$(dirname "$(readlink -f "$bin")")"; do
     grep -qF -- "$word" "$out" || { echo "--help does not mention $word:"; cat "$out"; exit 1; }
 done
 [ ! -s "$err" ] || { echo "--help wrote to standard error:"; cat "$err"; exit 1; }
@@ -57,4 +57,23 @@ ln -s "$(readlink -f "$bin")" "$links/first" && ln -s first "$links/sotsugyo"
 bin="$links/sotsugyo" run 0 --help
 grep -qxF "  $(dirname "$(readlink -f "$bin")")" "$out" && ! grep -qF "$links" "$out" ||
     { echo "--help through links names the wrong folder:"; cat "$out"; exit 1; }
+# No sound output: stderr names the command that plays without sound, by the program's real path
+# (the box says the same and waits for its OK). With that option the window starts and waits for
+# the player. A copy in a folder of its own: the build's my.dat stays out of it.
+game=$(mktemp -d)
+trap 'rm -rf "$out" "$err" "$links" "$XDG_CONFIG_HOME" "$game"' EXIT
+cp "$(readlink -f "$1")" "$game/sotsugyo"
+cp -r "$(dirname "$(readlink -f "$1")")/cg" "$game/cg"
+printf 'sotsugyo\r\n0\r\n1\r\n0\r\n1\r\n\r\n\r\n\r\n' >"$game/my.dat"
+without_sound() {  # without_sound ARGS...: the window on a machine with no sound output, for 5 s
+    SDL_AUDIODRIVER=nonexistent QT_QPA_PLATFORM=offscreen timeout 5 "$game/sotsugyo" "$@" \
+        </dev/null >"$out" 2>"$err"
+    local status=$?
+    [ "$status" -eq 124 ] || { echo "$*: ended with status $status:"; cat "$err"; exit 1; }
+}
+without_sound
+grep -qxF "    $game/sotsugyo --no-sound" "$err" && grep -qF "The sound output could not be opened" "$err" ||
+    { echo "no sound output, and stderr did not name the command:"; cat "$err"; exit 1; }
+without_sound --no-sound
+! grep -qF "サウンド出力" "$err" || { echo "--no-sound still asked for a sound output:"; cat "$err"; exit 1; }
 echo "window options: ok"
