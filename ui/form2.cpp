@@ -52,7 +52,7 @@ TForm2::TForm2(QWidget* owner) : QWidget(owner) {
 }
 
 void TForm2::open_at(QPoint frame_top_left, const sjis& name_line) {
-    if (isHidden()) set_name_line(shown_text(name_line));
+    if (is_put_away(*this)) set_name_line(shown_text(name_line));
     bring_up_at(*this, frame_top_left);
 }
 

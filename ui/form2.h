@@ -17,8 +17,8 @@ class TForm2 : public QWidget {
     // Hidden until opened; a window of `owner`, which connects the return button.
     explicit TForm2(QWidget* owner);
 
-    // Moves the window to `frame_top_left` and brings it to the front. Only a hidden window takes
-    // `name_line`: reopening an open one leaves its name as it is.
+    // Moves the window to `frame_top_left` and brings it to the front. Only a hidden or minimised
+    // window takes `name_line`: reopening an open one leaves its name as it is.
     void open_at(QPoint frame_top_left, const sjis& name_line);
 
     CaptionLabel* Label3 = nullptr;

@@ -2,6 +2,8 @@
 // program running on their own.
 #include "secondary_window.h"
 
+#include <QShortcut>
+
 #include "fonts.h"
 
 namespace sotsugyo::ui {
@@ -18,6 +20,9 @@ void make_secondary_window(QWidget& window, const char* name, const QString& cap
     palette.setColor(QPalette::Window, background);
     window.setPalette(palette);
     window.setAutoFillBackground(true);
+    // Escape puts it away as its close box does, without a click.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
 }
 
 QPushButton* make_return_button(QWidget* parent, QRect box) {
@@ -29,8 +34,13 @@ QPushButton* make_return_button(QWidget* parent, QRect box) {
     return b;
 }
 
+bool is_put_away(const QWidget& window) {
+    return window.isHidden() || window.isMinimized();
+}
+
 void bring_up_at(QWidget& window, QPoint frame_top_left) {
     window.move(frame_top_left);
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
     window.activateWindow();

@@ -73,6 +73,8 @@ class SecondaryWindowsTest : public QObject {
     void name_line_keeps_its_right_edge_data();
     void name_line_keeps_its_right_edge();
     void reopening_moves_back_and_keeps_the_name();
+    void reopening_a_minimised_window_restores_it_data();
+    void reopening_a_minimised_window_restores_it();
     void both_open_while_the_main_window_plays();
     void return_clicks_and_close_box_does_not_data();
     void return_clicks_and_close_box_does_not();
@@ -223,6 +225,39 @@ void SecondaryWindowsTest::reopening_moves_back_and_keeps_the_name() {
     QCOMPARE(n_l->text(), kClassOf + QStringLiteral("山田"));
 }
 
+void SecondaryWindowsTest::reopening_a_minimised_window_restores_it_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("certificate") << QStringLiteral("Form2") << QStringLiteral("hatena_b");
+    QTest::newRow("About") << QStringLiteral("Form3") << QStringLiteral("Button4");
+}
+
+// Minimised by the window manager, it comes back at its place, in front, and the certificate
+// shows the name entered meanwhile.
+void SecondaryWindowsTest::reopening_a_minimised_window_restores_it() {
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    ProgramFolder folder;
+    complete_the_ceremony(folder);
+    const auto form = shown_form(folder);
+    auto* w = form->findChild<QWidget*>(window);
+    QPushButton* opener = form->findChild<QPushButton*>(button);
+    QTRY_VERIFY(opener->isEnabled());
+    QTest::mouseClick(opener, Qt::LeftButton);
+    QVERIFY(w->isVisible());
+    w->showMinimized();
+    QVERIFY(w->isMinimized());
+    enter_my_name(*form, QStringLiteral("山田"));
+    form->move(60, 40);
+
+    QTest::mouseClick(opener, Qt::LeftButton);
+    QVERIFY(!w->isMinimized());
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->pos(), form->pos() + QPoint(0, 24));
+    if (auto* n_l = w->findChild<CaptionLabel*>("n_l"))
+        QCOMPARE(n_l->text(), kClassOf + QStringLiteral("山田"));
+}
+
 void SecondaryWindowsTest::both_open_while_the_main_window_plays() {
     ProgramFolder folder;
     complete_the_ceremony(folder);
@@ -250,17 +285,19 @@ void SecondaryWindowsTest::both_open_while_the_main_window_plays() {
 
 void SecondaryWindowsTest::return_clicks_and_close_box_does_not_data() {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<bool>("by_return");  // 戻る, or else the close box
-    QTest::addColumn<int>("clicks");      // the opening press's and the closing one's
-    QTest::newRow("certificate, 戻る") << QStringLiteral("Form2") << true << 2;
-    QTest::newRow("certificate, close box") << QStringLiteral("Form2") << false << 1;
-    QTest::newRow("About, 戻る") << QStringLiteral("Form3") << true << 2;
-    QTest::newRow("About, close box") << QStringLiteral("Form3") << false << 1;
+    QTest::addColumn<QString>("by");  // 戻る, the close box or Escape
+    QTest::addColumn<int>("clicks");  // the opening press's and the closing one's
+    for (const char* window : {"Form2", "Form3"}) {
+        const QString name = QString::fromLatin1(window);
+        QTest::addRow("%s, 戻る", window) << name << QStringLiteral("戻る") << 2;
+        QTest::addRow("%s, close box", window) << name << QStringLiteral("close box") << 1;
+        QTest::addRow("%s, Escape", window) << name << QStringLiteral("Escape") << 1;
+    }
 }
 
 void SecondaryWindowsTest::return_clicks_and_close_box_does_not() {
     QFETCH(QString, window);
-    QFETCH(bool, by_return);
+    QFETCH(QString, by);
     QFETCH(int, clicks);
     ProgramFolder folder;
     complete_the_ceremony(folder);
@@ -274,8 +311,14 @@ void SecondaryWindowsTest::return_clicks_and_close_box_does_not() {
         QTest::mouseClick(button(*form, "Button4"), Qt::LeftButton);
     }
     QVERIFY(w->isVisible());
-    if (by_return) {
+    if (by == QStringLiteral("戻る")) {
         QTest::mouseClick(button(*w, "Button1"), Qt::LeftButton);
+    } else if (by == QStringLiteral("Escape")) {
+        // Offscreen, the window brought up is not made active as a window manager would.
+        w->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        // Through the window system, as a real key arrives, so that shortcuts see it.
+        QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
     } else {
         QVERIFY(w->close());
     }
