@@ -2,11 +2,39 @@
 #include <QApplication>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <vector>
 
 #include "command_line.h"
 #include "program_start.h"
 #include "sound_option.h"
 #include "window_scale.h"
+
+namespace {
+
+// The command line as it was before the application object took Qt's options out of it.
+struct Arguments {
+    int argc;
+    std::vector<char*> argv;
+};
+
+// Qt reads its scale factor once, when the application object is made, and only then can the
+// screen be measured: a scale too large for the screen makes the object again at one that fits.
+std::unique_ptr<QApplication> make_application(int& argc, char** argv, Arguments& again,
+                                               std::optional<int> scale) {
+    auto app = std::make_unique<QApplication>(argc, argv);
+    if (!scale) return app;
+    const int fitting =
+        sotsugyo::ui::largest_scale_for_screen(*scale, sotsugyo::ui::TForm1::kClientSize);
+    if (fitting == *scale) return app;
+    std::cerr << "sotsugyo: at scale " << *scale
+              << " the window would be larger than the screen: scale " << fitting << " is used\n";
+    app.reset();
+    sotsugyo::ui::set_window_scale(fitting);
+    return std::make_unique<QApplication>(again.argc, again.argv.data());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (const auto answer = sotsugyo::app::answer_without_window(argc, argv)) {
@@ -19,8 +47,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const sotsugyo::ui::SoundDevice sound = sotsugyo::ui::take_sound_option(argc, argv);
-    sotsugyo::ui::apply_window_scale(scale.scale);
-    QApplication app(argc, argv);
+    Arguments again{argc, std::vector<char*>(argv, argv + argc + 1)};
+    const auto app =
+        make_application(argc, argv, again, sotsugyo::ui::apply_window_scale(scale.scale));
     // Qt has taken its own options; anything left is a mistake worth telling.
     const QStringList unknown = QCoreApplication::arguments().mid(1);
     if (!unknown.isEmpty()) {

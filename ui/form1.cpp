@@ -16,8 +16,6 @@
 namespace sotsugyo::ui {
 namespace {
 
-constexpr QSize kClientSize(533, 409);
-
 // `spoken_name` is what assistive technology calls it.
 PictureSlot* make_slot(QWidget* parent, const char* name, QRect box, PictureSlot::Keying keying,
                        const QString& spoken_name) {

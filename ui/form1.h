@@ -25,6 +25,9 @@ namespace sotsugyo::ui {
 class TForm1 : public QWidget, public Display {
     Q_OBJECT
   public:
+    // The client area, in layout pixels.
+    static constexpr QSize kClientSize{533, 409};
+
     // Builds the controls, starts both timers and runs the game's start (start) with `seed`.
     // `hold_frame` keeps each animation frame on screen; the player's window sleeps. Throws
     // SoundOutputError when the sound cannot go to `sound_device`.

@@ -2,7 +2,10 @@
 // remembered scale lives in the user's configuration folder; an unreadable one is ignored.
 #include "window_scale.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -12,6 +15,8 @@ namespace {
 constexpr std::string_view kOption = "--scale";
 constexpr char kScaleFactorVariable[] = "QT_SCALE_FACTOR";
 const QString kScaleKey = QStringLiteral("window/scale");
+// The title bar and borders that a window manager adds, in device pixels: they do not scale.
+constexpr QSize kFrameAllowance(16, 48);
 
 std::optional<int> scale_of(std::string_view text) {
     int value = 0;
@@ -60,13 +65,38 @@ ScaleOption take_scale_option(int& argc, char** argv) {
     return option;
 }
 
-void apply_window_scale(std::optional<int> asked) {
-    if (!asked && qEnvironmentVariableIsSet(kScaleFactorVariable)) return;
+std::optional<int> apply_window_scale(std::optional<int> asked) {
+    if (!asked && qEnvironmentVariableIsSet(kScaleFactorVariable)) return std::nullopt;
     if (!asked) {
         const QByteArray remembered = settings().value(kScaleKey).toString().toUtf8();
         asked = scale_of(std::string_view(remembered.constData(), remembered.size()));
     }
-    if (asked) qputenv(kScaleFactorVariable, QByteArray::number(*asked));
+    if (asked) set_window_scale(*asked);
+    return asked;
+}
+
+void set_window_scale(int scale) {
+    qputenv(kScaleFactorVariable, QByteArray::number(scale));
+}
+
+int largest_fitting_scale(int scale, QSize window_size, QSize area_device_pixels) {
+    int fitting = std::max(scale, kMinScale);
+    while (fitting > kMinScale) {
+        const QSize needed = window_size * fitting + kFrameAllowance;
+        if (needed.width() <= area_device_pixels.width() &&
+            needed.height() <= area_device_pixels.height())
+            break;
+        --fitting;
+    }
+    return fitting;
+}
+
+int largest_scale_for_screen(int scale, QSize window_size) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return scale;
+    // The area as Qt reports it is already divided by the scale.
+    const QSize area = screen->availableGeometry().size() * scale;
+    return largest_fitting_scale(scale, window_size, area);
 }
 
 bool remember_window_scale(int scale) {

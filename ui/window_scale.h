@@ -2,6 +2,7 @@
 // device-independent pixels, so pictures, text and places grow together.
 #pragma once
 
+#include <QSize>
 #include <optional>
 #include <string>
 
@@ -20,8 +21,19 @@ struct ScaleOption {
 ScaleOption take_scale_option(int& argc, char** argv);
 
 // Before the application object exists: the scale asked for, else a QT_SCALE_FACTOR the player
-// set, else the remembered scale becomes Qt's scale factor.
-void apply_window_scale(std::optional<int> asked);
+// set, else the remembered scale becomes Qt's scale factor. Returns the scale it set, if any.
+std::optional<int> apply_window_scale(std::optional<int> asked);
+
+// The largest scale up to `scale` (at least 1) at which a window of `window_size` layout pixels,
+// with its frame, fits an area of `area_device_pixels`.
+int largest_fitting_scale(int scale, QSize window_size, QSize area_device_pixels);
+
+// With the application object made at `scale`: the largest scale up to it at which a window of
+// `window_size` fits the available area of the primary screen.
+int largest_scale_for_screen(int scale, QSize window_size);
+
+// Sets Qt's scale factor for an application object made after this.
+void set_window_scale(int scale);
 
 // Keeps `scale` for the starts without --scale; 1 forgets the choice. Returns false when it could
 // not be kept.

@@ -76,4 +76,22 @@ grep -qxF "    $game/sotsugyo --no-sound" "$err" && grep -qF "The sound output c
     { echo "no sound output, and stderr did not name the command:"; cat "$err"; exit 1; }
 without_sound --no-sound
 ! grep -qF "サウンド出力" "$err" || { echo "--no-sound still asked for a sound output:"; cat "$err"; exit 1; }
+# A scale too large for the screen is lowered to the largest that fits, and said so; the one asked
+# for is still the one remembered. The offscreen screen is 1200 x 1000 here.
+screen=$game/screen.json
+echo '{"screens": [{"name": "s", "x": 0, "y": 0, "width": 1200, "height": 1000}]}' >"$screen"
+for case in "1:" "2:" "3:scale 2" "4:scale 2"; do
+    scale=${case%%:*} told=${case#*:}
+    QT_QPA_PLATFORM=offscreen:configfile=$screen timeout 5 "$game/sotsugyo" --no-sound --scale "$scale" \
+        </dev/null >"$out" 2>"$err"
+    lowered=$(grep -F "would be larger than the screen" "$err")
+    if [ -n "$told" ]; then
+        [ "$lowered" = "sotsugyo: at scale $scale the window would be larger than the screen: $told is used" ] ||
+            { echo "--scale $scale on 1200 x 1000:"; cat "$err"; exit 1; }
+    else
+        [ -z "$lowered" ] || { echo "--scale $scale was lowered on 1200 x 1000:"; cat "$err"; exit 1; }
+    fi
+    grep -qx "scale=$scale" "$XDG_CONFIG_HOME/sotsugyo/sotsugyo.ini" 2>/dev/null || [ "$scale" = 1 ] ||
+        { echo "--scale $scale was not remembered"; exit 1; }
+done
 echo "window options: ok"

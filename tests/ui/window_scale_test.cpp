@@ -25,6 +25,8 @@ class WindowScaleTest : public QObject {
     void scale_is_chosen();
     void scale_is_remembered_and_forgotten();
     void a_scale_that_cannot_be_kept_is_told();
+    void scale_is_lowered_to_fit_data();
+    void scale_is_lowered_to_fit();
 
   private:
     QString settings_file() const {
@@ -173,6 +175,28 @@ void WindowScaleTest::a_scale_that_cannot_be_kept_is_told() {
     const bool kept = remember_window_scale(2);
     QVERIFY(blocker.remove());
     QVERIFY(!kept);
+}
+
+void WindowScaleTest::scale_is_lowered_to_fit_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QSize>("area");  // device pixels
+    QTest::addColumn<int>("fitting");
+    const QSize main_window(533, 409);  // the frame adds 16 x 48 device pixels
+    QTest::newRow("fits") << 2 << QSize(1920, 1080) << 2;
+    QTest::newRow("fits exactly") << 2 << main_window * 2 + QSize(16, 48) << 2;
+    QTest::newRow("a pixel too narrow") << 2 << main_window * 2 + QSize(15, 48) << 1;
+    QTest::newRow("a pixel too low") << 2 << main_window * 2 + QSize(16, 47) << 1;
+    QTest::newRow("4 on a full-HD screen") << 4 << QSize(1920, 1080) << 2;
+    QTest::newRow("4 on a 4K screen") << 4 << QSize(3840, 2160) << 4;
+    QTest::newRow("1 never goes lower") << 1 << QSize(320, 240) << 1;
+    QTest::newRow("nothing fits: 1") << 3 << QSize(320, 240) << 1;
+}
+
+void WindowScaleTest::scale_is_lowered_to_fit() {
+    QFETCH(int, scale);
+    QFETCH(QSize, area);
+    QFETCH(int, fitting);
+    QCOMPARE(largest_fitting_scale(scale, QSize(533, 409), area), fitting);
 }
 
 }  // namespace sotsugyo::ui::test
