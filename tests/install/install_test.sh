@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build below a temporary root and checks what a player gets: the layout, a menu entry
-# and description the validators accept, the text program started through its launcher from
-# another folder, a reinstall that keeps a changed my.dat, and an uninstall that keeps it unless
-# the player says otherwise.
-# Usage: install_test.sh CMAKE BUILD_DIR APP_ID BINDIR DATAROOTDIR PROGRAM_FOLDER FRESH_SAVE UNINSTALL
+# with its action and a description the validators accept, the manual pages, the text program
+# started through its launcher from another folder, a reinstall that keeps a changed my.dat, and
+# an uninstall that leaves nothing behind but the progress, unless the player says otherwise.
+# Usage: install_test.sh CMAKE BUILD_DIR APP_ID BINDIR DATAROOTDIR MANDIR PROGRAM_FOLDER FRESH_SAVE
+#                        UNINSTALL
 set -u
-cmake=$1 build=$2 app=$3 bindir=$4 dataroot=$5 folder=$6 fresh=$7 uninstall=$8
+cmake=$1 build=$2 app=$3 bindir=$4 dataroot=$5 mandir=$6 folder=$7 fresh=$8 uninstall=$9
 
 for tool in desktop-file-validate appstreamcli; do
     command -v "$tool" >/dev/null || { echo "skipped: no $tool (scripts/setup installs it)"; exit 77; }
@@ -13,7 +14,9 @@ done
 
 tmp=$(mktemp -d)
 root=$tmp/root elsewhere=$tmp/elsewhere
-mkdir -p "$root" "$elsewhere"
+# The settings the uninstall removes, and any home a program looks into, are the test's own.
+export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/config
+mkdir -p "$root" "$elsewhere" "$HOME" "$XDG_CONFIG_HOME"
 # The build's own manifest belongs to the player's real install: put it back afterwards.
 manifest=$build/install_manifest.txt
 [ -f "$manifest" ] && cp "$manifest" "$tmp/manifest"
@@ -25,15 +28,21 @@ trap restore EXIT
 fail() { echo "$*"; exit 1; }
 
 # The prefix is staged under DESTDIR, so that folders configured as absolute paths (a data folder
-# from XDG_DATA_HOME) land below the temporary root too.
-prefix=/prefix
+# from XDG_DATA_HOME) land below the temporary root too. Its blank is one the menu entry's
+# commands must quote.
+prefix="/pre fix"
 final() { case $1 in /*) echo "$1" ;; *) echo "$prefix/$1" ;; esac; }
 under_root() { echo "$root$(final "$1")"; }
-bin=$(under_root "$bindir") data=$(under_root "$dataroot") game=$(under_root "$folder")
+bin=$(under_root "$bindir") data=$(under_root "$dataroot") man=$(under_root "$mandir")
+game=$(under_root "$folder")
 install() {
-    DESTDIR=$root "$cmake" --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 ||
+    DESTDIR=$root "$cmake" --install "$build" --prefix "$prefix" </dev/null >"$tmp/install.log" 2>&1 ||
         { cat "$tmp/install.log"; fail "cmake --install failed"; }
 }
+# What a player's home holds before the first install: the prefix and its data folder. Every
+# other folder the install makes, the uninstall takes away again.
+mkdir -p "$root$prefix" "$data"
+find "$root" | sort >"$tmp/before"
 
 install
 
@@ -46,6 +55,20 @@ for file in 1.wav 1.mid; do
 done
 diff <(ls "$build/game/cg") <(ls "$game/cg") || fail "cg/ differs from the build's"
 cmp -s "$fresh" "$game/my.dat" || fail "a new install has no fresh my.dat"
+
+# installed-files names every file the install made, for the uninstall; the lines that end in a
+# slash are folders.
+while IFS= read -r line; do
+    case $line in */) ;; *) realpath -m -s -- "$game/$line" ;; esac
+done <"$game/installed-files" | sort >"$tmp/listed"
+find "$root" ! -type d | sort | diff - "$tmp/listed" >"$tmp/unlisted" ||
+    { cat "$tmp/unlisted"; fail "installed-files does not list exactly the installed files"; }
+
+# The manual pages, with the version filled in.
+for page in sotsugyo.6 sotsugyo-text.6; do
+    [ -s "$man/man6/$page" ] || fail "no manual page $man/man6/$page"
+    ! grep -qF @ "$man/man6/$page" || fail "$man/man6/$page has a placeholder left"
+done
 
 # Launchers on the PATH that lead to the programs in that folder.
 for program in sotsugyo sotsugyo-text; do
@@ -60,10 +83,22 @@ metainfo=$data/metainfo/$app.metainfo.xml
 desktop-file-validate "$entry" || fail "desktop-file-validate refused $entry"
 appstreamcli validate --no-net "$metainfo" >"$tmp/validate.log" 2>&1 ||
     { cat "$tmp/validate.log"; fail "appstreamcli refused $metainfo"; }
-for line in "Exec=\"$(final "$bindir")/sotsugyo\"" "Icon=$app" "Categories=Game;RolePlaying;"; do
-    grep -qxF "$line" "$entry" || fail "$entry has no line $line"
+grep -qxF "  <project_license>MIT</project_license>" "$metainfo" || fail "$metainfo names no licence"
+# The lines of one group: from its heading to the next.
+group() { sed -n "/^\[$1\]\$/,/^\[/p" "$entry"; }
+launcher=\"$(final "$bindir")/sotsugyo\"
+for line in "Exec=$launcher" "Icon=$app" "Categories=Game;RolePlaying;" "Name=Sotsugyo" \
+    "Actions=play-without-sound;"; do
+    group "Desktop Entry" | grep -qxF "$line" || fail "$entry has no line $line"
 done
-for key in Name Comment; do
+for line in "Name=音なしで遊ぶ / Play without sound" "Exec=$launcher --no-sound"; do
+    group "Desktop Action play-without-sound" | grep -qxF "$line" ||
+        fail "$entry's action has no line $line"
+done
+# One name in every language; the descriptions are translated.
+! grep -q '^Name\[' "$entry" || fail "$entry names the game otherwise: $(grep '^Name\[' "$entry")"
+[ "$(grep -c '<name[ >]' "$metainfo")" = 1 ] || fail "$metainfo names the game otherwise"
+for key in GenericName Comment; do
     for lang in "" "[ja]"; do
         grep -qE "^$key\\$lang=.+" "$entry" || fail "$entry has no $key$lang"
     done
@@ -95,13 +130,47 @@ install
 cmp -s "$tmp/played" "$game/my.dat" || fail "the reinstall replaced a changed my.dat"
 grep -qF "Keeping: $game/my.dat" "$tmp/install.log" || fail "the reinstall did not say it kept my.dat"
 
-# Uninstalling removes the rest and keeps my.dat unless the player answers yes.
-echo n | bash "$uninstall" "$game" >"$tmp/uninstall.log" 2>&1 ||
-    { cat "$tmp/uninstall.log"; fail "uninstall failed"; }
-[ "$(find "$root" ! -type d)" = "$game/my.dat" ] || fail "uninstall left: $(find "$root" ! -type d)"
-cmp -s "$tmp/played" "$game/my.dat" || fail "uninstall changed my.dat"
-install
-echo y | bash "$uninstall" "$game" >"$tmp/uninstall.log" 2>&1 ||
-    { cat "$tmp/uninstall.log"; fail "uninstall failed"; }
-[ ! -e "$game" ] || fail "uninstall answered yes left $(ls -A "$game")"
+# Uninstalling removes every file and folder the install made, and the window's settings. The
+# progress, my.dat and the save it replaced, stays unless the player answers yes or says so at
+# the start; so do other programs' files in the shared folders, and the folders that hold them.
+settings=$XDG_CONFIG_HOME/sotsugyo
+others=("$bin/other-game" "$data/applications/other-game.desktop" "$man/man6/other-game.6")
+while read -r -u 3 option answer stays; do
+    [ "$option" = - ] && option=
+    case=" (uninstall $option answered $answer)"
+    install
+    [ -e "$game/my.dat.bak" ] || cp "$fresh" "$game/my.dat.bak"  # as every save keeps one
+    cp "$game/my.dat" "$tmp/progress" && cp "$game/my.dat.bak" "$tmp/backup"
+    mkdir -p "$settings" && printf '[window]\nscale=2\n' >"$settings/sotsugyo.ini"
+    if [ "$stays" = progress ]; then
+        touch "${others[@]}"
+    else
+        touch "$game/my.dat.new"  # a save cut short
+    fi
+    echo "$answer" | bash "$uninstall" ${option:+"$option"} "$game" >"$tmp/uninstall.log" 2>&1 ||
+        { cat "$tmp/uninstall.log"; fail "uninstall failed$case"; }
+    [ ! -e "$settings" ] || fail "uninstall left the settings: $(find "$settings")$case"
+    [ -d "$XDG_CONFIG_HOME" ] || fail "uninstall removed the configuration folder itself$case"
+    if [ "$stays" = progress ]; then
+        printf '%s\n' "$game/my.dat" "$game/my.dat.bak" "${others[@]}" | sort >"$tmp/expected"
+        find "$root" ! -type d | sort | diff "$tmp/expected" - >"$tmp/left" ||
+            { cat "$tmp/left"; fail "uninstall left other than the progress and others' files$case"; }
+        cmp -s "$tmp/progress" "$game/my.dat" || fail "uninstall changed my.dat$case"
+        cmp -s "$tmp/backup" "$game/my.dat.bak" || fail "uninstall changed my.dat.bak$case"
+        rm -- "${others[@]}"
+    else
+        find "$root" | sort | diff "$tmp/before" - >"$tmp/left" ||
+            { cat "$tmp/left"; fail "uninstall left what the install made$case"; }
+    fi
+done 3<<'CASES'
+--keep-progress   -  progress
+-                 n  progress
+--remove-progress -  nothing
+-                 y  nothing
+CASES
+
+# With nothing installed there, the uninstall says so and fails.
+if bash "$uninstall" --remove-progress "$tmp/nowhere" >"$tmp/uninstall.log" 2>&1; then
+    fail "uninstall of nothing succeeded: $(cat "$tmp/uninstall.log")"
+fi
 echo "install: ok"
