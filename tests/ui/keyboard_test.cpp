@@ -11,6 +11,26 @@
 
 namespace sotsugyo::ui::test {
 
+namespace {
+
+// A save of a player at `level`, started three times before.
+QByteArray save_at_level(int level) {
+    return "sotsugyo\r\n3\r\n" + QByteArray::number(level) + "\r\n0\r\n1\r\n\r\n\r\n\r\n";
+}
+
+// A held Enter answers every box that opens with its default button.
+std::vector<BoxAnswerer::Action> enter_for_every_box() {
+    return std::vector<BoxAnswerer::Action>(1000, BoxAnswerer::press(Qt::Key_Return));
+}
+
+// Press number `i` of a player who alternates Enter and Space at whatever has the focus.
+void press_at_focus(TForm1& form, int i) {
+    QWidget* focused = form.focusWidget();
+    QTest::keyClick(focused ? focused : &form, i % 2 ? Qt::Key_Space : Qt::Key_Return);
+}
+
+}  // namespace
+
 class KeyboardTest : public QObject {
     Q_OBJECT
   private slots:
@@ -20,18 +40,15 @@ class KeyboardTest : public QObject {
 
 void KeyboardTest::holding_space_and_enter_keeps_the_level() {
     ProgramFolder folder;
-    folder.write(QStringLiteral("my.dat"), "sotsugyo\r\n3\r\n7\r\n0\r\n1\r\n\r\n\r\n\r\n");
+    folder.write(QStringLiteral("my.dat"), save_at_level(7));
     // Key clicks arrive one by one, never during a frame: holding frames would only slow this.
     const auto form = shown_form(folder, 12345, no_hold);
-    // A held Enter also answers every box that opens with its default button.
-    BoxAnswerer answerer(
-        std::vector<BoxAnswerer::Action>(1000, BoxAnswerer::press(Qt::Key_Return)));
+    BoxAnswerer answerer(enter_for_every_box());
 
     constexpr int kPresses = 240;
     int battles_seen = 0;
     for (int i = 0; i < kPresses; ++i) {
-        QWidget* focused = form->focusWidget();
-        QTest::keyClick(focused ? focused : form.get(), i % 2 ? Qt::Key_Space : Qt::Key_Return);
+        press_at_focus(*form, i);
         QTest::qWait(30);  // the status tick runs every 50 ms
         if (form->game().state().teki_max != 0) ++battles_seen;
     }
@@ -51,11 +68,9 @@ void KeyboardTest::a_keyboard_ceremony_rises_at_every_stand_up_and_fights_every_
     ProgramFolder folder;
     // Level 1: counter-attacks grow with the level, and there a player who only attacks comes
     // through.
-    folder.write(QStringLiteral("my.dat"), "sotsugyo\r\n3\r\n1\r\n0\r\n1\r\n\r\n\r\n\r\n");
+    folder.write(QStringLiteral("my.dat"), save_at_level(1));
     const auto form = shown_form(folder, 4242, no_hold);
-    // Enter answers every box with its default: the replay offer included.
-    BoxAnswerer answerer(
-        std::vector<BoxAnswerer::Action>(1000, BoxAnswerer::press(Qt::Key_Return)));
+    BoxAnswerer answerer(enter_for_every_box());
     auto* kiritu_b = form->findChild<QPushButton*>("kiritu_b");
     auto* kougeki_b = form->findChild<QPushButton*>("kougeki_b");
     auto* moji_l = form->findChild<CaptionLabel*>("moji_l");
@@ -75,7 +90,7 @@ void KeyboardTest::a_keyboard_ceremony_rises_at_every_stand_up_and_fights_every_
             QVERIFY2(focused == kougeki_b, qPrintable(QStringLiteral("scene %1").arg(scene)));
             fought_at.insert(scene);
         }
-        QTest::keyClick(focused ? focused : form.get(), i % 2 ? Qt::Key_Space : Qt::Key_Return);
+        press_at_focus(*form, i);
         QTest::qWait(20);  // the status tick runs every 50 ms
         QVERIFY2(!moji_l->text().contains(scolded), qPrintable(moji_l->text()));
         if (commands && kind_of(scene) == SceneKind::stand_up) {
