@@ -49,7 +49,15 @@ void ClickQueue::open(const std::filesystem::path& wave_file) {
     if (!chunk_) return;
     owed.store(0);
     queued_chunk.store(chunk_);
-    Mix_ChannelFinished(on_channel_finished);
+    attach();
+}
+
+void ClickQueue::attach() {
+    if (chunk_) Mix_ChannelFinished(on_channel_finished);
+}
+
+bool ClickQueue::silent() const {
+    return owed.load() == 0;
 }
 
 void ClickQueue::play() {
@@ -62,7 +70,8 @@ ClickQueue::~ClickQueue() {
     Mix_ChannelFinished(nullptr);  // takes the audio lock: no callback runs once it returns
     owed.store(0);
     queued_chunk.store(nullptr);
-    Mix_HaltChannel(kChannel);
+    // A released output has no channels to halt.
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) != 0) Mix_HaltChannel(kChannel);
     Mix_FreeChunk(chunk_);
 }
 

@@ -21,6 +21,10 @@ class ClickQueue {
     void open(const std::filesystem::path& wave_file);
     // Plays the click once, after every click still owed; silent without one.
     void play();
+    // Every click asked for has sounded to its end.
+    bool silent() const;
+    // Takes up the queue again in a sound output opened anew.
+    void attach();
 
   private:
     Mix_Chunk* chunk_ = nullptr;

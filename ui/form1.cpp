@@ -59,6 +59,8 @@ TForm1::TForm1(std::filesystem::path program_folder, uint32_t seed,
     build_windows();  // separate windows: first, so that they stand apart from the stacked controls
     build_controls(std::move(hold_frame));
     route_events();
+    rest_the_sound_when_silent();
+    prepare_the_music_after_the_start();
     Timer1->start();
     Timer2->start();
     start(seed);
@@ -120,6 +122,22 @@ void TForm1::build_controls(PictureEffects::Pause hold_frame) {
     QWidget* const order[] = {kiritu_b,      magic_b,      kougeki_b, next_b, edit_l,
                               level_reset_b, full_reset_b, hatena_b,  about_b};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::rest_the_sound_when_silent() {
+    constexpr int kSilenceBeforeRest = 2000;  // ms: long enough for a click or the music's tail
+    sound_rest_ = new QTimer(this);
+    sound_rest_->setSingleShot(true);
+    sound_rest_->setInterval(kSilenceBeforeRest);
+    connect(sound_rest_, &QTimer::timeout, this, [this] {
+        if (!sound_.release_when_silent()) sound_rest_->start();
+    });
+    sound_rest_->start();
+}
+
+void TForm1::prepare_the_music_after_the_start() {
+    constexpr int kAfterTheStart = 1000;  // ms: not while the first frame is being made
+    QTimer::singleShot(kAfterTheStart, this, [this] { sound_.prepare_music(); });
 }
 
 void TForm1::center_on_screen() {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 
 #include "caption_label.h"
@@ -70,6 +71,12 @@ class TForm1 : public QWidget, public Display {
     void open_about();
     QPoint secondary_window_place() const;
     void route_events();
+    // The sound output is released after a while of silence: an open one wakes the machine for
+    // every buffer.
+    void rest_the_sound_when_silent();
+    // The music's synthesizer is loaded ahead, off the window's thread, so that the music starts
+    // without a wait.
+    void prepare_the_music_after_the_start();
     void start(uint32_t seed);
     void center_on_screen();
     QPushButton* button(Control control) const;
@@ -105,9 +112,14 @@ class TForm1 : public QWidget, public Display {
     QPushButton* about_b = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
+    QTimer* sound_rest_ = nullptr;
     TForm2* Form2 = nullptr;
     TForm3* Form3 = nullptr;
     std::optional<PictureEffects> effects_;  // made with the slots it draws into
+
+    // Each caption as last set: the status tick sets the same ones every 50 ms, and converting
+    // them from code page 932 again was most of an idle window's work.
+    std::map<Control, sjis> captions_;
 
     std::filesystem::path folder_;
     Sound sound_;  // the mixer starts while the window is built; no window without it

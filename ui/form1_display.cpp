@@ -29,6 +29,11 @@ QWidget* TForm1::shown_or_hidden(Control control) const {
 }
 
 void TForm1::set_caption(Control control, const sjis& text) {
+    const auto [last, first_time] = captions_.try_emplace(control, text);
+    if (!first_time) {
+        if (last->second == text) return;
+        last->second = text;
+    }
     CaptionLabel* label = control == Control::moji_l    ? moji_l
                           : control == Control::state_l ? state_l
                                                         : nullptr;
@@ -95,9 +100,11 @@ void TForm1::open_click() {
 }
 void TForm1::play_click() {
     sound_.play_click();
+    sound_rest_->start();
 }
 void TForm1::play_music(const std::string& file_name) {
     sound_.play_music(folder_ / file_name);
+    sound_rest_->start();
 }
 
 void TForm1::kiritu_anime() {

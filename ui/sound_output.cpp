@@ -23,22 +23,41 @@ void choose_driver(SoundDevice device) {
     }
 }
 
+// No change allowed: SDL converts to what the device wants, so the click loaded once and the
+// music's synthesizer always match the mix.
+bool open_mixer() {
+    return Mix_OpenAudioDevice(SoundOutput::kRate, AUDIO_S16SYS, SoundOutput::kChannels,
+                               SoundOutput::kBufferFrames, nullptr, 0) == 0;
+}
+
 }  // namespace
 
 SoundOutput::SoundOutput(SoundDevice device) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     choose_driver(device);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw SoundOutputError(SDL_GetError());
-    if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
+    if (!open_mixer()) {
         const std::string reason = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         throw SoundOutputError(reason);
     }
+    open_ = true;
 }
 
 SoundOutput::~SoundOutput() {
-    Mix_CloseAudio();
+    release();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SoundOutput::release() {
+    if (!open_) return;
+    Mix_CloseAudio();
+    open_ = false;
+}
+
+bool SoundOutput::reopen() {
+    if (!open_) open_ = open_mixer();
+    return open_;
 }
 
 }  // namespace sotsugyo::ui

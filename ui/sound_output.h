@@ -1,4 +1,6 @@
-// The sound output: SDL's audio alone and the mixer on the default device, for the window's life.
+// The sound output: SDL's audio alone and the mixer on the default device. It is opened with the
+// window and may be released while nothing sounds: SDL wakes the machine for every buffer of an
+// open device, silent or not.
 #pragma once
 
 #include <stdexcept>
@@ -18,7 +20,8 @@ class SoundOutputError : public std::runtime_error {
 
 class SoundOutput {
   public:
-    // 48 kHz, 16-bit stereo, 512-frame buffers: about 16 ms from a press to its click.
+    // 48 kHz, 16-bit stereo, 512-frame buffers: about 16 ms from a press to its click. SDL converts
+    // for a device that wants another format, so what is mixed never changes between openings.
     static constexpr int kRate = 48000;
     static constexpr int kChannels = 2;
     static constexpr int kBufferFrames = 512;
@@ -28,6 +31,15 @@ class SoundOutput {
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
+
+    bool is_open() const { return open_; }
+    // Closes the device; what was loaded for the mixer stays valid for the next opening.
+    void release();
+    // Opens the released device again; false when it cannot (the game goes on silent).
+    bool reopen();
+
+  private:
+    bool open_ = false;
 };
 
 }  // namespace sotsugyo::ui

@@ -12,10 +12,14 @@
 #include <set>
 
 #include "capture.h"
-#include "midi_reader.h"
+#include "midi_file.h"
 
 namespace sotsugyo::audio_test {
 namespace {
+
+using ui::MidiEvent;
+using ui::MidiSong;
+using ui::read_midi;
 
 std::string bytes_of(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

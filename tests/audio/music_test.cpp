@@ -1,11 +1,13 @@
-// The music through the mixer and FluidSynth, rendered faster than real time: the whole piece at a
+// The music through FluidSynth into the mixer, rendered faster than real time: the whole piece at a
 // sane level, a restart from the beginning on every start, silence when it cannot play.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <thread>
+#include <tuple>
 
 #include "capture.h"
 #include "music_player.h"
@@ -30,9 +32,9 @@ double rms(const std::vector<int16_t>& s, std::size_t from, std::size_t count) {
     return std::sqrt(sum / static_cast<double>(count));
 }
 
-void wait_while_music_plays(std::chrono::seconds limit) {
+void wait_while_music_plays(const MusicPlayer& player, std::chrono::seconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (Mix_PlayingMusic() && std::chrono::steady_clock::now() < deadline)
+    while (player.sounding() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(10ms);
 }
 
@@ -53,9 +55,9 @@ TEST_F(MusicTest, TheWholePieceRendersOnceAtASaneLevel) {
     MixCapture capture;
     MusicPlayer player;
     player.play(music);
-    ASSERT_TRUE(Mix_PlayingMusic());
-    wait_while_music_plays(120s);
-    ASSERT_FALSE(Mix_PlayingMusic()) << "still playing: it repeats, or renders too slowly";
+    ASSERT_TRUE(player.sounding());
+    wait_while_music_plays(player, 120s);
+    ASSERT_FALSE(player.sounding()) << "still playing: it repeats, or renders too slowly";
     const std::vector<int16_t> mix = capture.samples();
 
     const std::size_t start = first_sound(mix);
@@ -80,6 +82,13 @@ TEST_F(MusicTest, TheWholePieceRendersOnceAtASaneLevel) {
                 level);
 }
 
+// The summed difference of two stretches of the same length.
+double distance(const std::vector<int16_t>& a, const std::vector<int16_t>& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) sum += std::abs(a[i] - b[i]);
+    return sum;
+}
+
 // The samples of `buffers` whole mixer buffers from buffer `first`.
 std::vector<int16_t> stretch(const std::vector<int16_t>& mix, std::size_t buffer_samples,
                              std::size_t first, std::size_t buffers) {
@@ -92,25 +101,43 @@ TEST_F(MusicTest, EveryStartBeginsAgainFromTheTop) {
     MixCapture capture;
     MusicPlayer player;
     player.play(music);
-    const std::size_t first_began = capture.buffers();
+    // The first start begins once the soundfont has loaded; six seconds into it, the second.
+    for (const auto deadline = std::chrono::steady_clock::now() + 60s;
+         std::chrono::steady_clock::now() < deadline;) {
+        const std::vector<int16_t> so_far = capture.samples();
+        if (first_sound(so_far) < so_far.size()) break;
+        std::this_thread::sleep_for(1ms);
+    }
+    const std::size_t first_heard = capture.buffers();
     ASSERT_TRUE(capture.wait_for_samples(
-        first_began * capture.buffer_samples() + 6 * kSamplesPerSecond, 60s));
+        first_heard * capture.buffer_samples() + 6 * kSamplesPerSecond, 60s));
     const std::size_t second_asked = capture.buffers();
     player.play(music);  // while the first start still plays
-    const std::size_t second_began = capture.buffers();
-    ASSERT_TRUE(capture.wait_for_samples((second_began + 200) * capture.buffer_samples(), 60s));
-
-    const std::vector<int16_t> mix = capture.samples();
     const std::size_t per_buffer = capture.buffer_samples();
     const std::size_t one_second = kSamplesPerSecond / per_buffer;
-    const std::size_t top = first_sound(mix) / per_buffer;  // music starts on a buffer's edge
+    ASSERT_TRUE(capture.wait_for_samples((second_asked + 4 * one_second) * per_buffer, 60s));
+
+    const std::vector<int16_t> mix = capture.samples();
+    EXPECT_NE(stretch(mix, per_buffer, second_asked - 1, 1), std::vector<int16_t>(per_buffer, 0))
+        << "the first start was no longer sounding when the second was asked for";
+    // The synthesizer lives on between starts, so a start is not the same to the last sample: it is
+    // found as the second after the ask that differs least from the opening, and must differ far
+    // less from it than any other second of the piece would.
+    const std::size_t top = first_sound(mix) / per_buffer;
     const std::vector<int16_t> opening = stretch(mix, per_buffer, top, one_second);
+    const double loudness = distance(opening, std::vector<int16_t>(opening.size(), 0));
     std::size_t found = 0;
-    for (std::size_t b = second_asked; b <= second_began + 1 && !found; ++b)
-        if (stretch(mix, per_buffer, b, one_second) == opening) found = b;
-    ASSERT_NE(found, 0u) << "the second start did not begin with the piece's first second";
-    EXPECT_NE(stretch(mix, per_buffer, found - 1, 1), std::vector<int16_t>(per_buffer, 0))
-        << "the first start was still sounding";
+    double least = std::numeric_limits<double>::max();
+    for (std::size_t b = second_asked; b + one_second <= mix.size() / per_buffer; ++b) {
+        const double d = distance(stretch(mix, per_buffer, b, one_second), opening);
+        if (d < least) std::tie(least, found) = std::pair(d, b);
+    }
+    EXPECT_LT(least, 0.15 * loudness)
+        << "the second start did not begin with the piece's first second";
+    EXPECT_LT(found - second_asked, one_second) << "the second start came late";
+    EXPECT_GT(distance(stretch(mix, per_buffer, top + 4 * one_second, one_second), opening),
+              0.5 * loudness)
+        << "another second of the piece would pass for its opening";
 }
 
 TEST_F(MusicTest, WhatCannotPlayIsSilent) {
@@ -132,7 +159,8 @@ TEST_F(MusicTest, WhatCannotPlayIsSilent) {
         player.play(music);
         ASSERT_TRUE(capture.wait_for_samples(kSamplesPerSecond, 60s));
         player.play(c.file);  // stops the music that played, and starts nothing
-        EXPECT_FALSE(Mix_PlayingMusic()) << c.what;
+        wait_while_music_plays(player, 10s);
+        EXPECT_FALSE(player.sounding()) << c.what;
         const std::size_t stopped = capture.buffers();
         ASSERT_TRUE(capture.wait_for_samples((stopped + 100) * capture.buffer_samples(), 60s));
         const std::vector<int16_t> mix = capture.samples();

@@ -111,12 +111,18 @@ void SoundWindowTest::presses_click_through_the_mixer() {
 void SoundWindowTest::music_starts_from_the_program_folder() {
     ProgramFolder folder;
     const auto form = shown_form(folder);
+    MixCapture capture;
+    const auto heard_anything = [&] {
+        const std::vector<int16_t> mix = capture.samples();
+        return audio_test::first_sound(mix) < mix.size();
+    };
     form->play_music("1.mid");
-    QVERIFY2(!Mix_PlayingMusic(), "the folder has no 1.mid yet");
+    QTest::qWait(1500);
+    QVERIFY2(!heard_anything(), "the folder has no 1.mid yet");
     QVERIFY(QFile::copy(QString::fromStdString((game_dir() / "1.mid").string()),
                         folder.file(QStringLiteral("1.mid"))));
     form->play_music("1.mid");
-    QVERIFY(Mix_PlayingMusic());
+    QTRY_VERIFY_WITH_TIMEOUT(heard_anything(), 10000);
 }
 
 }  // namespace sotsugyo::ui::test

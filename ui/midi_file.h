@@ -1,11 +1,11 @@
-// A small Standard MIDI File reader for the tests: events with absolute ticks and a tempo map.
+// A small Standard MIDI File reader: events with absolute ticks and a tempo map.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace sotsugyo::audio_test {
+namespace sotsugyo::ui {
 
 struct MidiEvent {
     uint32_t tick;
@@ -36,4 +36,4 @@ struct MidiSong {
 // Throws std::runtime_error naming the first thing that is not as the format says.
 MidiSong read_midi(const std::string& bytes);
 
-}  // namespace sotsugyo::audio_test
+}  // namespace sotsugyo::ui

@@ -1,12 +1,12 @@
 // Reads only what a Standard MIDI File may hold, checking every length, so a wrong writer fails
-// here.
-#include "midi_reader.h"
+// here and a broken file is refused before a synthesizer sees it.
+#include "midi_file.h"
 
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 
-namespace sotsugyo::audio_test {
+namespace sotsugyo::ui {
 namespace {
 
 class Bytes {
@@ -149,4 +149,4 @@ std::vector<double> MidiSong::tempi() const {
     return out;
 }
 
-}  // namespace sotsugyo::audio_test
+}  // namespace sotsugyo::ui
