@@ -37,6 +37,12 @@ uint16_t windows_key_code(const QKeyEvent& event) {
 
 NameEntry::NameEntry(QWidget* parent) : QLineEdit(parent) {
     setAcceptDrops(false);
+    connect(this, &QLineEdit::textChanged, this, &NameEntry::keep_to_the_rule);
+}
+
+void NameEntry::keep_to_the_rule(const QString& now) {
+    const QString kept = from_sjis(type_into_name_box(sjis(), now.toStdString()));
+    if (kept != now) setText(kept);
 }
 
 QString NameEntry::taken(const QString& given) const {

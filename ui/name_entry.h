@@ -8,6 +8,7 @@ namespace sotsugyo::ui {
 
 // Every way text gets in (keys, pastes, the selection's middle click, input-method commits) keeps
 // only the characters the name box takes, each tried in turn as typing would; drops are refused.
+// Text set from outside those routes (a screen reader's editing) is held to the same rule.
 class NameEntry : public QLineEdit {
     Q_OBJECT
   public:
@@ -31,6 +32,8 @@ class NameEntry : public QLineEdit {
     // What of `given` fits after the text that stays when the selection is replaced.
     QString taken(const QString& given) const;
     void insert_taken(const QString& given);
+    // Puts back only what the rule takes of the text, when it holds more.
+    void keep_to_the_rule(const QString& now);
 };
 
 }  // namespace sotsugyo::ui
