@@ -48,8 +48,9 @@ int main(int argc, char** argv) {
     }
     const sotsugyo::ui::SoundDevice sound = sotsugyo::ui::take_sound_option(argc, argv);
     Arguments again{argc, std::vector<char*>(argv, argv + argc + 1)};
-    const auto app =
-        make_application(argc, argv, again, sotsugyo::ui::apply_window_scale(scale.scale));
+    const sotsugyo::ui::ScaleChoice chosen = sotsugyo::ui::apply_window_scale(scale.scale);
+    if (!chosen.note.empty()) std::cerr << "sotsugyo: " << chosen.note << '\n';
+    const auto app = make_application(argc, argv, again, chosen.applied);
     // Qt has taken its own options; anything left is a mistake worth telling.
     const QStringList unknown = QCoreApplication::arguments().mid(1);
     if (!unknown.isEmpty()) {

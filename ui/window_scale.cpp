@@ -2,11 +2,14 @@
 // remembered scale lives in the user's configuration folder; an unreadable one is ignored.
 #include "window_scale.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace sotsugyo::ui {
@@ -30,9 +33,27 @@ std::string range_text() {
     return "a whole number from " + std::to_string(kMinScale) + " to " + std::to_string(kMaxScale);
 }
 
+QString settings_file() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/sotsugyo/sotsugyo.ini");
+}
+
+// Qt opens the settings file blocking: a FIFO or a device there would hang the start, so only a
+// regular file, or none yet, is used.
+bool settings_usable() {
+    const QFileInfo file(settings_file());
+    return !file.exists() || file.isFile();
+}
+
 QSettings settings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("sotsugyo"),
-                     QStringLiteral("sotsugyo"));
+    return QSettings(settings_file(), QSettings::IniFormat);
+}
+
+// A QT_SCALE_FACTOR Qt would take to a window of no size or of thousands of pixels.
+bool sane_scale_factor(const QByteArray& text) {
+    bool number = false;
+    const double factor = text.toDouble(&number);
+    return number && std::isfinite(factor) && factor >= kMinScale && factor <= kMaxScale;
 }
 
 }  // namespace
@@ -65,14 +86,25 @@ ScaleOption take_scale_option(int& argc, char** argv) {
     return option;
 }
 
-std::optional<int> apply_window_scale(std::optional<int> asked) {
-    if (!asked && qEnvironmentVariableIsSet(kScaleFactorVariable)) return std::nullopt;
-    if (!asked) {
+ScaleChoice apply_window_scale(std::optional<int> asked) {
+    ScaleChoice choice;
+    if (!asked && qEnvironmentVariableIsSet(kScaleFactorVariable)) {
+        const QByteArray given = qgetenv(kScaleFactorVariable);
+        if (sane_scale_factor(given)) return choice;
+        choice.note = QStringLiteral("%1=%2 is not a scale from %3 to %4: ignored")
+                          .arg(QLatin1String(kScaleFactorVariable), QString::fromLocal8Bit(given))
+                          .arg(kMinScale)
+                          .arg(kMaxScale)
+                          .toStdString();
+        qunsetenv(kScaleFactorVariable);
+    }
+    if (!asked && settings_usable()) {
         const QByteArray remembered = settings().value(kScaleKey).toString().toUtf8();
         asked = scale_of(std::string_view(remembered.constData(), remembered.size()));
     }
     if (asked) set_window_scale(*asked);
-    return asked;
+    choice.applied = asked;
+    return choice;
 }
 
 void set_window_scale(int scale) {
@@ -100,6 +132,7 @@ int largest_scale_for_screen(int scale, QSize window_size) {
 }
 
 bool remember_window_scale(int scale) {
+    if (!settings_usable()) return false;
     QSettings kept = settings();
     if (scale == kMinScale) {
         kept.remove(kScaleKey);

@@ -20,9 +20,16 @@ struct ScaleOption {
 // Takes every "--scale N" and "--scale=N" out of the arguments, which Qt must not see.
 ScaleOption take_scale_option(int& argc, char** argv);
 
+// What apply_window_scale did.
+struct ScaleChoice {
+    std::optional<int> applied;  // the scale it set, if any
+    std::string note;            // a line for stderr when a QT_SCALE_FACTOR was ignored
+};
+
 // Before the application object exists: the scale asked for, else a QT_SCALE_FACTOR the player
-// set, else the remembered scale becomes Qt's scale factor. Returns the scale it set, if any.
-std::optional<int> apply_window_scale(std::optional<int> asked);
+// set (a number from 1 to 4; another is ignored and said so), else the remembered scale becomes
+// Qt's scale factor.
+ScaleChoice apply_window_scale(std::optional<int> asked);
 
 // The largest scale up to `scale` (at least 1) at which a window of `window_size` layout pixels,
 // with its frame, fits an area of `area_device_pixels`.
@@ -36,7 +43,7 @@ int largest_scale_for_screen(int scale, QSize window_size);
 void set_window_scale(int scale);
 
 // Keeps `scale` for the starts without --scale; 1 forgets the choice. Returns false when it could
-// not be kept.
+// not be kept (also when the settings file is no regular file: it is then never opened).
 bool remember_window_scale(int scale);
 
 }  // namespace sotsugyo::ui

@@ -1,5 +1,8 @@
 // The scale option: what is taken from the command line, which scale Qt is given, and what is
 // remembered in the user's configuration folder.
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -25,6 +28,9 @@ class WindowScaleTest : public QObject {
     void scale_is_chosen();
     void scale_is_remembered_and_forgotten();
     void a_scale_that_cannot_be_kept_is_told();
+    void a_bad_variable_is_ignored_and_told_data();
+    void a_bad_variable_is_ignored_and_told();
+    void a_settings_file_that_is_no_file_is_never_opened();
     void scale_is_lowered_to_fit_data();
     void scale_is_lowered_to_fit();
 
@@ -175,6 +181,35 @@ void WindowScaleTest::a_scale_that_cannot_be_kept_is_told() {
     const bool kept = remember_window_scale(2);
     QVERIFY(blocker.remove());
     QVERIFY(!kept);
+}
+
+void WindowScaleTest::a_bad_variable_is_ignored_and_told_data() {
+    QTest::addColumn<QByteArray>("variable");
+    for (const char* bad : {"0", "nan", "inf", "-1", "1e9", "0.5", "4.5", "two", ""})
+        QTest::newRow(bad) << QByteArray(bad);
+}
+
+// Ignored as if unset: the remembered scale is taken instead.
+void WindowScaleTest::a_bad_variable_is_ignored_and_told() {
+    QFETCH(QByteArray, variable);
+    QVERIFY(remember_window_scale(3));
+    qputenv(kVariable, variable);
+    const ScaleChoice choice = apply_window_scale(std::nullopt);
+    QCOMPARE(choice.note,
+             "QT_SCALE_FACTOR=" + variable.toStdString() + " is not a scale from 1 to 4: ignored");
+    QCOMPARE(choice.applied, std::optional<int>(3));
+    QCOMPARE(qgetenv(kVariable), QByteArray("3"));
+}
+
+// A FIFO where the settings file goes would block Qt's reading of it for ever.
+void WindowScaleTest::a_settings_file_that_is_no_file_is_never_opened() {
+    QVERIFY(QFile::remove(settings_file()) || !QFile::exists(settings_file()));
+    QVERIFY(QDir().mkpath(config_.filePath(QStringLiteral("sotsugyo"))));
+    QVERIFY(::mkfifo(QFile::encodeName(settings_file()).constData(), 0600) == 0);
+    const ScaleChoice choice = apply_window_scale(std::nullopt);
+    QVERIFY(!choice.applied);
+    QVERIFY(!remember_window_scale(2));
+    QVERIFY(QFile::remove(settings_file()));
 }
 
 void WindowScaleTest::scale_is_lowered_to_fit_data() {
