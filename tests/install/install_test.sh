@@ -169,6 +169,47 @@ done 3<<'CASES'
 -                 y  nothing
 CASES
 
+# The list can be changed by anyone who can write the program folder: the uninstall then removes
+# nothing outside the install, keeps the progress when told to, never deletes through a link, and
+# refuses a list the install did not write.
+victim=$tmp/victim.txt linked=$tmp/linked
+reset_root() {  # back to the folders that stood before any install
+    rm -rf "$root" && mkdir -p "$root"
+    grep -v '^$' "$tmp/before" | while IFS= read -r dir; do [ -d "$dir" ] || mkdir -p "$dir"; done
+}
+while read -r -u 3 attack; do
+    case=" (a list with $attack)"
+    install
+    echo "someone else's" >"$victim"
+    mkdir -p "$linked" && echo "someone else's" >"$linked/bak.bmp"
+    refused=0
+    case "$attack" in
+        escape) echo "../../../../../../../../../../../..$victim" >>"$game/installed-files" ;;
+        dot-my.dat) printf './my.dat\n./my.dat.bak\n' >>"$game/installed-files" ;;
+        linked-cg) rm -rf "$game/cg" && ln -s "$linked" "$game/cg" ;;
+        crlf) sed -i 's/$/\r/' "$game/installed-files" && refused=1 ;;
+    esac
+    [ -e "$game/my.dat.bak" ] || cp "$fresh" "$game/my.dat.bak"
+    status=0
+    bash "$uninstall" --keep-progress "$game" >"$tmp/uninstall.log" 2>&1 || status=$?
+    if [ "$refused" = 1 ]; then
+        [ "$status" -ne 0 ] || fail "uninstall reported success$case"
+        [ -x "$game/sotsugyo" ] || fail "uninstall removed files$case"
+    else
+        [ "$status" -eq 0 ] || { cat "$tmp/uninstall.log"; fail "uninstall failed$case"; }
+        [ ! -e "$game/sotsugyo" ] || fail "uninstall left the program$case"
+    fi
+    [ -f "$victim" ] || fail "uninstall removed a file outside the install$case"
+    [ -f "$linked/bak.bmp" ] || fail "uninstall removed a file through a link$case"
+    [ -f "$game/my.dat" ] && [ -f "$game/my.dat.bak" ] || fail "uninstall removed the progress$case"
+    reset_root
+done 3<<'ATTACKS'
+escape
+dot-my.dat
+linked-cg
+crlf
+ATTACKS
+
 # With nothing installed there, the uninstall says so and fails.
 if bash "$uninstall" --remove-progress "$tmp/nowhere" >"$tmp/uninstall.log" 2>&1; then
     fail "uninstall of nothing succeeded: $(cat "$tmp/uninstall.log")"
