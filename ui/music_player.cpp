@@ -7,6 +7,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 #include <system_error>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr std::size_t kMaxMidiBytes = 16 * 1024 * 1024;
 constexpr int kMidiChannels = 16;
+constexpr int kScratchFrames = SoundOutput::kBufferFrames;
 constexpr int kDrumChannel = 9;
 constexpr int kDrumBank = 128;
 constexpr int kBankSelect = 0;
@@ -108,6 +110,7 @@ struct MusicPlayer::Synth {
     fluid_player_t* player = nullptr;
     int soundfont = FLUID_FAILED;
     std::vector<Instrument> pinned;
+    std::vector<float> scratch = std::vector<float>(2 * kScratchFrames);
 
     Synth() {
         fluid_settings_setnum(settings, "synth.sample-rate", SoundOutput::kRate);
@@ -161,6 +164,20 @@ struct MusicPlayer::Synth {
         for (int channel = 0; channel < kMidiChannels; ++channel) {
             fluid_synth_unset_program(synth, channel);
             fluid_synth_cc(synth, channel, kResetAllControllers, 0);
+        }
+    }
+
+    // Interleaved stereo into `out`. Not FluidSynth's own 16-bit output: its dither turns silence
+    // into a hiss of single steps, and silence must stay silence under the clicks.
+    void render(int frames, int16_t* out) {
+        for (int done = 0; done < frames;) {
+            const int now = std::min(frames - done, kScratchFrames);
+            fluid_synth_write_float(synth, now, scratch.data(), 0, 2, scratch.data(), 1, 2);
+            for (int i = 0; i < 2 * now; ++i) {
+                const float v = std::clamp(scratch[static_cast<std::size_t>(i)], -1.0f, 1.0f);
+                out[2 * done + i] = static_cast<int16_t>(std::lround(v * 32767.0f));
+            }
+            done += now;
         }
     }
 
@@ -256,11 +273,11 @@ void MusicPlayer::mix(void* self, uint8_t* stream, int bytes) {
     if (!me->playing_) return;  // the mixer has already filled the pass with silence
     const std::unique_lock<std::mutex> lock(me->synth_lock_, std::try_to_lock);
     if (!lock.owns_lock() || !me->synth_ || !me->synth_->player) return;
-    fluid_synth_t* synth = me->synth_->synth;
+    Synth& synth = *me->synth_;
     const int frames = bytes / static_cast<int>(SoundOutput::kChannels * sizeof(int16_t));
-    fluid_synth_write_s16(synth, frames, stream, 0, 2, stream, 1, 2);
-    me->playing_ = fluid_player_get_status(me->synth_->player) == FLUID_PLAYER_PLAYING ||
-                   fluid_synth_get_active_voice_count(synth) > 0;
+    synth.render(frames, reinterpret_cast<int16_t*>(stream));
+    me->playing_ = fluid_player_get_status(synth.player) == FLUID_PLAYER_PLAYING ||
+                   fluid_synth_get_active_voice_count(synth.synth) > 0;
 }
 
 }  // namespace sotsugyo::ui
