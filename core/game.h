@@ -14,6 +14,7 @@ namespace sotsugyo {
 namespace testing {
 struct GameFixture;
 }
+class SceneScript;
 
 class Game {
   public:
@@ -48,6 +49,7 @@ class Game {
 
   private:
     friend struct testing::GameFixture;  // tests set up a state directly
+    friend class SceneScript;            // the ceremony script, scene by scene
 
     void load_my();
     void save_my();
