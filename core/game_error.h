@@ -9,11 +9,12 @@
 
 namespace sotsugyo {
 
-// A failure carrying the game's own message, in code page 932.
+// A failure carrying the game's own message, in code page 932. what() gives the same message in
+// UTF-8, so that a handler catching any std::exception, or a log, reads it right as well.
 class GameError : public std::runtime_error {
   public:
     explicit GameError(sjis message)
-        : std::runtime_error(message.bytes()), message_(std::move(message)) {}
+        : std::runtime_error(to_utf8(message)), message_(std::move(message)) {}
     const sjis& message() const { return message_; }
 
   private:
@@ -27,6 +28,12 @@ inline sjis error_box_text(const sjis& message) {
     return message + sj<u8".">();
 }
 
+// The game's message of any failure: a GameError's own bytes, any other's UTF-8 text converted.
+inline sjis message_of(const std::exception& failure) {
+    if (const auto* game = dynamic_cast<const GameError*>(&failure)) return game->message();
+    return to_sjis_lossy(failure.what());
+}
+
 // The one guard every front end runs a handler in: a failure that escapes the handler comes back
 // as the error box's message, and the program goes on with the next event.
 template <typename Handler>
@@ -34,10 +41,8 @@ std::optional<sjis> failure_of(Handler&& handler) {
     try {
         handler();
         return std::nullopt;
-    } catch (const GameError& e) {
-        return e.message();
     } catch (const std::exception& e) {
-        return to_sjis_lossy(e.what());
+        return message_of(e);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <exception>
 #include <iostream>
 
+#include "game_error.h"
 #include "message_boxes.h"
 #include "no_sound_output.h"
 #include "program_folder.h"
@@ -42,7 +43,7 @@ std::unique_ptr<TForm1> start_program(SoundDevice sound_device) {
         tell_no_sound_output(failure, *program);
         return nullptr;
     } catch (const std::exception& failure) {  // out of memory, or the system refusing a thread
-        show_error_box(nullptr, to_sjis_lossy(failure.what()));
+        show_error_box(nullptr, message_of(failure));
         return nullptr;
     }
     form->show();
