@@ -5,9 +5,6 @@
 #include <QAccessibleWidget>
 
 #include "caption_label.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
 #include "gauge.h"
 #include "picture_slot.h"
 
@@ -73,11 +70,15 @@ bool is_class(const QString& class_name, const QMetaObject& meta) {
     return class_name == QLatin1String(meta.className());
 }
 
+// The game's own window classes (the main, certificate and About windows): plain widgets to Qt,
+// but windows with a title bar to the player.
+bool is_own_window(const QString& class_name, QObject* object) {
+    return class_name.startsWith(QLatin1String("sotsugyo::ui::")) && object->isWidgetType() &&
+           static_cast<QWidget*>(object)->isWindow();
+}
+
 QAccessibleInterface* own_control_interface(const QString& class_name, QObject* object) {
-    // Plain widgets to Qt, but windows with a title bar to the player.
-    if (is_class(class_name, TForm1::staticMetaObject) ||
-        is_class(class_name, TForm2::staticMetaObject) ||
-        is_class(class_name, TForm3::staticMetaObject))
+    if (is_own_window(class_name, object))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (is_class(class_name, CaptionLabel::staticMetaObject))
         return new CaptionLabelInterface(static_cast<CaptionLabel*>(object));

@@ -6,7 +6,6 @@
 #include <QScreen>
 #include <utility>
 
-#include "accessibility.h"
 #include "fonts.h"
 #include "program_icon.h"
 #include "qt_text.h"
@@ -48,7 +47,6 @@ QTimer* make_timer(QObject* parent, const char* name, int milliseconds) {
 TForm1::TForm1(std::filesystem::path program_folder, uint32_t seed,
                PictureEffects::Pause hold_frame, SoundDevice sound_device)
     : folder_(std::move(program_folder)), sound_(sound_device), game_(*this, folder_) {
-    install_accessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(from_sjis(window_start().window_caption));
     setWindowIcon(program_icon());

@@ -7,6 +7,7 @@
 #include <exception>
 #include <iostream>
 
+#include "accessibility.h"
 #include "game_error.h"
 #include "message_boxes.h"
 #include "no_sound_output.h"
@@ -27,6 +28,7 @@ void tell_no_sound_output(const SoundOutputError& failure, const std::filesystem
 }  // namespace
 
 std::unique_ptr<TForm1> start_program(SoundDevice sound_device) {
+    install_accessibility();
     const QTime now = QDateTime::currentDateTimeUtc().time();
     const uint32_t seed = seed_from_time_of_day(now.hour(), now.minute(), now.second(), now.msec());
     const auto program = program_file();

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "accessibility.h"
 #include "my_dat.h"
 
 namespace sotsugyo::ui::test {
@@ -76,6 +77,7 @@ bool PaintCounter::eventFilter(QObject*, QEvent* event) {
 
 std::unique_ptr<TForm1> shown_form(const ProgramFolder& folder, uint32_t seed,
                                    PictureEffects::Pause hold_frame) {
+    install_accessibility();  // as the program's start does
     auto form = std::make_unique<TForm1>(folder.path(), seed, std::move(hold_frame));
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) qFatal("the window was never exposed");
