@@ -6,6 +6,7 @@
 
 #include "bitmap_file.h"
 #include "game_error.h"
+#include "gauge_rule.h"
 #include "name_box.h"
 
 namespace sotsugyo {
@@ -61,12 +62,12 @@ void TextDisplay::load_picture(Control control, const std::filesystem::path& fil
 }
 
 void TextDisplay::set_progress(int32_t progress) {
-    controls_.progress = std::clamp(progress, 0, controls_.maximum);
+    controls_.progress = held_progress(progress, controls_.maximum);
 }
 
 void TextDisplay::set_max(int32_t maximum) {
     controls_.maximum = maximum;
-    controls_.progress = std::min(controls_.progress, maximum);
+    controls_.progress = held_progress(controls_.progress, maximum);
 }
 
 void TextDisplay::show_message(const sjis& text) {

@@ -3,7 +3,8 @@
 
 #include <QAccessible>
 #include <QPainter>
-#include <algorithm>
+
+#include "gauge_rule.h"
 
 namespace sotsugyo::ui {
 
@@ -12,20 +13,19 @@ Gauge::Gauge(QWidget* parent) : QWidget(parent) {
 }
 
 int Gauge::percent() const {
-    if (maximum_ <= 0) return 0;
-    return static_cast<int>(int64_t{100} * progress_ / maximum_);
+    return gauge_percent(progress_, maximum_);
 }
 
 void Gauge::set_progress(int32_t progress) {
     const int before = percent();
-    progress_ = std::clamp(progress, 0, std::max(maximum_, 0));
+    progress_ = held_progress(progress, maximum_);
     show_if_percent_changed(before);
 }
 
 void Gauge::set_max(int32_t maximum) {
     const int before = percent();
     maximum_ = maximum;
-    progress_ = std::clamp(progress_, 0, std::max(maximum_, 0));
+    progress_ = held_progress(progress_, maximum_);
     show_if_percent_changed(before);
 }
 
