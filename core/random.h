@@ -8,7 +8,6 @@ namespace sotsugyo {
 class Random {
   public:
     void seed(uint32_t state) { state_ = state; }
-    uint32_t state() const { return state_; }
 
     // An integer from 0 to n - 1, each equally likely.
     int32_t operator()(int32_t n) {

@@ -30,7 +30,7 @@ QImage load_bitmap(const std::filesystem::path& file) {
 }
 
 QImage decode_bitmap(std::string_view bytes) {
-    if (!bitmap_header_is_sound(bytes)) throw picture_not_a_bitmap();
+    if (!bitmap_header_is_valid(bytes)) throw picture_not_a_bitmap();
 
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);

@@ -104,7 +104,7 @@ bool runs_are_sound(std::string_view bytes, const Header& h) {
 
 }  // namespace
 
-bool bitmap_header_is_sound(std::string_view bytes) {
+bool bitmap_header_is_valid(std::string_view bytes) {
     Header h;
     if (!read_header(bytes, h)) return false;
     if (h.width <= 0 || h.width > kMaxPictureSide) return false;

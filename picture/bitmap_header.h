@@ -11,6 +11,6 @@ constexpr int kMaxPictureSide = 2048;
 // True when the headers describe a picture no wider or higher than kMaxPictureSide whose
 // palette and pixel data lie inside the file, and whose run-length codes, if any, stay inside
 // the picture and end properly. Decoding decides the rest.
-bool bitmap_header_is_sound(std::string_view bytes);
+bool bitmap_header_is_valid(std::string_view bytes);
 
 }  // namespace sotsugyo

@@ -49,7 +49,7 @@ QImage checked_bitmap(const QString& path, int width, int height, int bits) {
     const QByteArray bytes = read(path);
     EXPECT_GT(bytes.size(), 54) << "missing or cut short";
     if (bytes.size() <= 54) return {};
-    EXPECT_TRUE(sotsugyo::bitmap_header_is_sound(std::string_view(bytes.data(), bytes.size())));
+    EXPECT_TRUE(sotsugyo::bitmap_header_is_valid(std::string_view(bytes.data(), bytes.size())));
     const Header h = header_of(bytes);
     EXPECT_EQ(h.width, width);
     EXPECT_EQ(h.height, height);
