@@ -1,4 +1,5 @@
-// Lays the artwork out in rows on a neutral ground, each at 2x with its file name above it.
+// Lays the artwork out in rows on a neutral ground, each at 2x with its file name above it, then
+// the overlays as the window places them.
 #include "contact_sheet.h"
 
 #include <QString>
@@ -9,6 +10,7 @@
 #include "catalogue.h"
 #include "lettering.h"
 #include "palette.h"
+#include "placements.h"
 
 namespace art {
 
@@ -21,18 +23,19 @@ void save_contact_sheet(const std::string& path) {
     };
     std::vector<Placed> placed;
     int x = kGap, y = kGap, row_height = 0;
-    for (const Artwork& art : catalogue()) {
-        Canvas picture = art.draw().doubled();
+    const auto place = [&](Canvas picture, const std::string& name) {
         if (x + picture.width() + kGap > kWidth && x > kGap) {
             x = kGap;
             y += row_height + kLabel + kGap;
             row_height = 0;
         }
-        Canvas label = lettering(QString::fromStdString(art.file), {Face::gothic, 12}, pal::white);
+        Canvas label = lettering(QString::fromStdString(name), {Face::gothic, 12}, pal::white);
         placed.push_back({std::move(picture), std::move(label), x, y});
         x += placed.back().picture.width() + kGap;
         row_height = std::max(row_height, placed.back().picture.height());
-    }
+    };
+    for (const Artwork& art : catalogue()) place(art.draw().doubled(), art.file);
+    for (Placement& p : placements()) place(std::move(p.view), p.label);
     Canvas sheet(kWidth, y + row_height + kLabel + kGap, pal::steel);
     for (const Placed& p : placed) {
         sheet.blit(p.label, p.x, p.y);

@@ -12,14 +12,16 @@
 #include "catalogue.h"
 #include "contact_sheet.h"
 #include "lettering.h"
+#include "placements.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: %s --gothic FONT --mincho FONT [--cg DIR] [--resources DIR] [--icons DIR]"
-    " [--contact-sheet FILE]\n"
+    " [--contact-sheet FILE] [--placements DIR]\n"
     "Draws the scene pictures into the cg folder, the sheets and the seal into the resource\n"
-    "folder's sheets/ and pictures/, the icons, and the contact sheet: those asked for.\n";
+    "folder's sheets/ and pictures/, the icons, the contact sheet, and the overlays as the window\n"
+    "places them, one PNG each: those asked for.\n";
 
 using Options = std::map<std::string, std::string>;
 
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
                         QString::fromStdString(options["--mincho"]));
         for (const art::Artwork& art : art::catalogue()) write(art, options);
         if (options.count("--contact-sheet")) art::save_contact_sheet(options["--contact-sheet"]);
+        if (options.count("--placements")) art::save_placements(options["--placements"]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
         return 1;
