@@ -97,6 +97,17 @@ void Canvas::blit(const Canvas& layer, int x, int y, bool flipped) {
         }
 }
 
+void Canvas::rim_light() {
+    const Canvas before = *this;
+    for (int y = 0; y < height(); ++y)
+        for (int x = 0; x < width(); ++x) {
+            const QRgb c = before.at(x, y);
+            if (qAlpha(c) == 0) continue;
+            if (qAlpha(before.at(x, y - 1)) == 0 || qAlpha(before.at(x - 1, y)) == 0)
+                px(x, y, rim_shade(c));
+        }
+}
+
 void Canvas::outline() {
     const Canvas before = *this;
     for (int y = 0; y < height(); ++y)

@@ -42,6 +42,9 @@ class Canvas {
 
     // Copies the layer's drawn pixels with its top left at (x, y); flipped mirrors it.
     void blit(const Canvas& layer, int x, int y, bool flipped = false);
+    // Lights the drawn pixels that face the top left (their neighbour above or to the left is
+    // clear) in a lighter shade of their own colour.
+    void rim_light();
     // Gives the drawn pixels a one-pixel outline in the darkest shade of their own colour.
     void outline();
     // Gives the drawn pixels a one-pixel outline of one colour; diagonal also fills the corners.

@@ -37,7 +37,12 @@ inline constexpr QRgb rust = kPalette[0], clay = kPalette[1], cream = kPalette[2
 // The colour's place in kPalette, or nothing for a colour outside it.
 std::optional<int> palette_index(QRgb colour);
 
-// The darkest shade of a colour's own hue: what outlines a shape of that colour.
+// The darkest shade of a colour's own hue: what outlines a shape of that colour. The darkest
+// colour, night, is outlined in a lighter blue instead.
 QRgb outline_shade(QRgb colour);
+
+// A lighter shade of a colour's own hue: what its edges facing the light take, so that dark
+// shapes keep their outline against dark ones behind them.
+QRgb rim_shade(QRgb colour);
 
 }  // namespace art

@@ -61,6 +61,7 @@ Canvas back_view(const Graduate& who, int unit, int body, bool bowing) {
         layer.rect(cx - half, neck + 1, unit, 1, pal::ink);          // the standing collar
     }
     if (!bowing) head();
+    layer.rim_light();
     layer.outline();
     return layer;
 }
