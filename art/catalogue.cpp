@@ -11,7 +11,7 @@ namespace art {
 const std::vector<Artwork>& catalogue() {
     static const std::vector<Artwork> all = {
         {"bak2.bmp", Kind::scene, title_picture},
-        {"bak.bmp", Kind::scene, hall},
+        {"bak.bmp", Kind::scene, [] { return hall(); }},
         {"syosyo.bmp", Kind::scene, diploma_picture},
         {"touji1.bmp", Kind::scene, [] { return speech_picture(1); }},
         {"touji2.bmp", Kind::scene, [] { return speech_picture(2); }},

@@ -1,5 +1,7 @@
 // dipura: the diploma handed over on the stage. Each frame is the stage of the hall as it
 // stands at (50, 0)-(150, 100), where the effect draws it, so the hand-over happens in place.
+// The principal steps from his chair to the lectern and back: the last frame, which stays on
+// the stage, is the hall's own picture there.
 #include "hall.h"
 #include "palette.h"
 #include "people.h"
@@ -15,7 +17,8 @@ constexpr int kCropX = 50, kFrameSize = 100;
 constexpr int kGraduateX = 73, kGraduateTop = kStageFloor - 47;
 constexpr int kUnit = 8;  // her head's width
 
-// What the graduate's arms do; gone once she has left the stage with her diploma.
+// What the graduate's arms do; gone once she has left the stage with her diploma and the
+// principal has sat down again.
 enum class Arms { down, reaching, up, gone };
 
 struct Moment {
@@ -71,7 +74,8 @@ Canvas graduate(bool bowing) {
 }
 
 Canvas frame(const Moment& m) {
-    Canvas stage = hall();
+    if (m.arms == Arms::gone) return hall().cut(kCropX, 0, kFrameSize, kFrameSize);
+    Canvas stage = hall(Principal::away);
     stage.blit(principal(m.principal_bows), kLecternX - 14, kLecternTop - 24);
     const int shoulder_y = kGraduateTop + kUnit + 4;
     const QPoint right_shoulder(kGraduateX + kUnit, shoulder_y);
@@ -123,8 +127,8 @@ Canvas diploma_sheet() {
         {held_out, true, false, true, Arms::down},       // a bow to it
         {held_out, true, false, false, Arms::reaching},  // her hand reaches out
         {taken, false, true, false, Arms::reaching},     // taken; the principal nods
-        {high, false, false, false, Arms::up},           // held up high
-        {{}, false, true, false, Arms::gone},            // she has gone; the principal bows
+        {high, false, true, false, Arms::up},            // held up high; he bows
+        {{}, false, false, false, Arms::gone},           // she has gone; he sits down again
     };
     std::vector<Canvas> frames;
     for (const Moment& m : moments) frames.push_back(frame(m));

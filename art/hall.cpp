@@ -1,4 +1,5 @@
-// The gymnasium at the ceremony: red and white curtains, the banner, the lectern, calm seats.
+// The gymnasium at the ceremony: red and white curtains, the banner, the lectern with the
+// principal's chair beside it, calm seats and the piano.
 #include "hall.h"
 
 #include <QString>
@@ -89,25 +90,63 @@ void flags(Canvas& c) {
     for (int x = 149; x < 164; x += 2) c.px(x, 64, amber);
 }
 
-// A tall stand of spring flowers beside the lectern.
+// The principal's chair beside the lectern: a tall back of red velvet in a wooden frame.
+constexpr int kChairX = 131, kChairTop = 40;
+void chair(Canvas& c) {
+    Canvas layer(24, kStageFloor - kChairTop);
+    layer.ellipse(12, 6, 10, 6, wood);
+    layer.rect(2, 6, 21, layer.height() - 6, wood);
+    layer.ellipse(12, 7, 8, 4, crimson);
+    layer.rect(4, 7, 17, 26, crimson);
+    layer.vline(5, 7, 31, red), layer.hline(9, 15, 4, red);  // light on the velvet
+    layer.vline(3, 6, layer.height() - 1, sand);
+    layer.vline(22, 6, layer.height() - 1, bark);
+    layer.outline();
+    c.blit(layer, kChairX - 12, kChairTop);
+}
+
+// Flowers banked low along the front of the stage, before the chair, as ceremonies have them.
 void flowers(Canvas& c) {
-    Canvas layer(32, 40);
-    layer.rect(13, 27, 6, 13, wood);  // the stand
-    layer.vline(13, 27, 39, clay);
-    layer.rect(10, 24, 12, 4, bark);
-    layer.hline(10, 21, 24, wood);
-    layer.ellipse(16, 15, 13, 10, green);
-    layer.ellipse(14, 13, 10, 7, leaf);
+    Canvas layer(44, 16);
+    layer.rect(6, 11, 32, 5, night);  // a black lacquered stand
+    layer.hline(6, 37, 11, ink);
+    layer.ellipse(22, 8, 20, 5, green);
+    layer.ellipse(19, 6, 15, 3, leaf);
     Random random(7);
     static constexpr QRgb blossoms[] = {pink, white, lemon, pink, red, white, pink, amber};
-    for (int i = 0; i < 30; ++i) {
-        const int x = random.range(4, 27), y = random.range(4, 22);
+    for (int i = 0; i < 22; ++i) {
+        const int x = random.range(4, 39), y = random.range(3, 10);
         const QRgb colour = blossoms[i % 8];
-        layer.ellipse(x, y, 2, 2, colour);
+        layer.ellipse(x, y, 2, 1, colour);
         layer.px(x, y, colour == white ? lemon : outline_shade(colour));
     }
     layer.outline();
-    c.blit(layer, 116, kStageFloor - 40);
+    c.blit(layer, kChairX - 22, kStageFloor - layer.height());
+}
+
+// A grand piano on the floor at the front right, its lid raised towards the hall: it stands
+// where a seated crowd would otherwise run into the picture's right edge.
+void piano(Canvas& c) {
+    Canvas layer(kPictureWidth - kSeatsRight, 50);
+    const int x0 = 5, top = 4;  // the lid's lower end, the lid's top
+    layer.polygon({{x0, top + 16}, {40, top + 16}, {40, top}, {x0 + 16, top + 3}}, ink);  // lid
+    layer.line(x0 + 1, top + 15, x0 + 16, top + 4, steel);
+    layer.line(x0 + 17, top + 3, 39, top + 1, navy);
+    layer.line(26, top + 15, 24, top + 6, slate);     // the prop
+    layer.rect(x0 + 2, top + 16, 40 - x0, 2, amber);  // the golden frame inside
+    layer.polygon({{x0 + 2, top + 18}, {40, top + 18}, {40, top + 27}, {x0 + 3, top + 27}}, night);
+    layer.ellipse(x0 + 3, top + 22, 3, 5, night);
+    layer.hline(x0 + 1, 39, top + 18, steel);  // the case's rim in the light
+    layer.hline(x0 + 6, 30, top + 20, ink);
+    for (const int x : {x0 + 5, 34}) {
+        layer.rect(x, top + 28, 2, 11, night);
+        layer.px(x, top + 39, amber);
+    }
+    layer.vline(x0 + 5, top + 28, top + 38, ink);
+    layer.rect(21, top + 28, 3, 8, night);  // the pedals' lyre
+    layer.hline(20, 24, top + 36, amber);
+    layer.outline();
+    c.blit(layer, kSeatsRight, 92);
 }
 
 void stage_floor(Canvas& c) {
@@ -147,7 +186,7 @@ void seats(Canvas& c) {
         for (int side = -1; side <= 1; side += 2) {
             for (int i = 0;; ++i) {
                 const int cx = kPictureWidth / 2 + side * (aisle + row.pitch / 2 + i * row.pitch);
-                if (cx < -row.pitch || cx > kPictureWidth + row.pitch) break;
+                if (cx < -row.pitch || cx + row.unit + 1 > kSeatsRight) break;
                 const int jitter = random.range(-1, 1);
                 const Canvas person = back_view(some_graduate(random), row.unit, row.unit * 2);
                 c.blit(person, cx - row.unit - 1 + jitter, row.top + random.range(0, 1));
@@ -177,7 +216,7 @@ void draw_lectern(Canvas& c) {
     c.rect(kLecternX + 3, kLecternTop - 8, 2, 3, ink);
 }
 
-Canvas hall() {
+Canvas hall(Principal principal) {
     Canvas c(kPictureWidth, kPictureHeight, sand);
     wall(c);
     backdrop(c);
@@ -185,11 +224,14 @@ Canvas hall() {
     flags(c);
     curtains(c);
     stage_floor(c);
+    chair(c);
+    if (principal == Principal::seated) c.blit(art::principal(false), kChairX - 14, kChairTop + 6);
     draw_lectern(c);
     flowers(c);
     apron(c);
     floor(c);
     seats(c);
+    piano(c);
     return c;
 }
 
