@@ -1,5 +1,7 @@
 // The clear picture (bak3.bmp): caps thrown in the air, petals and confetti, cheering graduates,
-// on the key colour for the overlay, composed for its 25-pixel shift to the left.
+// on the key colour for the overlay. It is only ever shown with the overlay 51 window pixels to
+// the left: its own x 0-25 lie beyond the window, its right edge ends inside it, and the snow
+// window covers x 176 on over the upper half. So everything stays between x 26 and 195, whole.
 #include <cmath>
 
 #include "artwork.h"
@@ -17,6 +19,8 @@ using namespace pal;
 // The middle of what shows once the overlay is shifted 25 pixels left and the snow window
 // covers the top right quarter.
 constexpr int kLetteringCentre = 100;
+// Nothing drawn right of this: the picture's right edge ends inside the window.
+constexpr int kRight = 195;
 
 // A mortarboard turned by `turn` (in steps of about 15 degrees), on its own outlined layer.
 Canvas mortarboard(int turn) {
@@ -40,7 +44,9 @@ Canvas mortarboard(int turn) {
 
 // Graduates from behind along the bottom edge, arms thrown up.
 void crowd(Canvas& c, Random& random) {
-    for (int x = 22; x < kPictureWidth + 10; x += 22) {
+    // From the right, so that the last graduate ends whole, raised hands and all, at kRight;
+    // the first keeps clear of the bottom-left pixel, which holds the key colour.
+    for (int x = kRight - 27; x > 24; x -= 22) {
         const int unit = 12 + random.range(0, 2);
         const int top = 112 + random.range(0, 6);
         Canvas layer(60, 60);
@@ -60,7 +66,7 @@ void crowd(Canvas& c, Random& random) {
         layer.outline();
         const Canvas person = back_view(some_graduate(random), unit, 30);
         layer.blit(person, cx - unit - 1, 22);
-        c.blit(layer, x - cx + random.range(-3, 3), top - 22);
+        c.blit(layer, x - cx + random.range(-3, 0), top - 22);
     }
 }
 
@@ -79,15 +85,15 @@ Canvas celebration_picture() {
     // Confetti and petals first, so that caps and people stay in front.
     static constexpr QRgb confetti[] = {red, lemon, aqua, leaf, amber, white};
     for (int i = 0; i < 40; ++i) {
-        const int x = random.range(26, kPictureWidth - 1), y = random.range(0, 120);
+        const int x = random.range(26, kRight - 1), y = random.range(0, 120);
         const QRgb colour = confetti[random.range(0, 5)];
         c.px(x, y, colour);
         c.px(x + random.range(0, 1), y + 1, colour);
     }
-    scatter_petals(c, random, 26, 0, kPictureWidth - 26, 125, 90);
-    // Caps thrown up: placed by hand so that none hides the lettering.
-    static constexpr int caps[][3] = {{50, 40, -2}, {80, 58, 1},   {108, 36, 3}, {140, 52, -1},
-                                      {170, 34, 2}, {188, 66, -3}, {64, 80, 4},  {155, 84, 0}};
+    scatter_petals(c, random, 26, 0, kRight - 26, 125, 90);
+    // Caps thrown up: placed by hand so that none hides the lettering or the snow window.
+    static constexpr int caps[][3] = {{46, 42, -2}, {78, 58, 1},   {108, 36, 3}, {138, 52, -1},
+                                      {160, 30, 2}, {104, 98, -3}, {60, 80, 4},  {150, 84, 0}};
     for (const auto& [x, y, turn] : caps) {
         const Canvas cap = mortarboard(turn);
         c.blit(cap, x - cap.width() / 2, y - cap.height() / 2);

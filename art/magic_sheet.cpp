@@ -1,5 +1,6 @@
 // magic: a circle of light opens at the stage's edge, then rises in a pillar and scatters stars.
 #include <cmath>
+#include <initializer_list>
 
 #include "palette.h"
 #include "random.h"
@@ -10,7 +11,7 @@ namespace {
 
 using namespace pal;
 
-constexpr int kCx = 50, kCy = 40, kRx = 34, kRy = 10;
+constexpr int kCx = kCommandAimX, kCy = 40, kRx = 32, kRy = 10;
 
 // A four-pointed sparkle of radius r.
 void sparkle(Canvas& c, int x, int y, int r, QRgb colour) {
@@ -19,19 +20,50 @@ void sparkle(Canvas& c, int x, int y, int r, QRgb colour) {
     if (r > 2) c.px(x, y, white);
 }
 
-// A five-pointed star on its own outlined layer.
-void star(Canvas& c, int x, int y, int r, QRgb colour) {
-    std::vector<QPoint> points;
-    for (int i = 0; i < 10; ++i) {
-        const double angle = -1.5708 + i * 0.62832;
-        const double radius = i % 2 ? r * 0.45 : r;
-        points.push_back({r + 2 + static_cast<int>(std::lround(radius * std::cos(angle))),
-                          r + 2 + static_cast<int>(std::lround(radius * std::sin(angle)))});
-    }
-    Canvas layer(2 * r + 5, 2 * r + 5);
-    layer.polygon(points, colour);
+// A five-pointed star drawn pixel by pixel, small (7), middle (9) or large (11) across, in
+// its colour with a white glint, outlined in its darker shade.
+void star(Canvas& c, int x, int y, int size, QRgb colour) {
+    // clang-format off
+    static constexpr std::initializer_list<const char*> small = {
+        "...X...",
+        "..XoX..",
+        "XXXoXXX",
+        ".XXXXX.",
+        "..XXX..",
+        ".XX.XX.",
+        ".X...X.",
+    };
+    static constexpr std::initializer_list<const char*> middle = {
+        "....X....",
+        "...XoX...",
+        "...XoX...",
+        "XXXXoXXXX",
+        ".XXXXXXX.",
+        "..XXXXX..",
+        "..XXXXX..",
+        ".XXX.XXX.",
+        ".XX...XX.",
+    };
+    static constexpr std::initializer_list<const char*> large = {
+        ".....X.....",
+        "....XoX....",
+        "....XoX....",
+        "...XXoXX...",
+        "XXXXXoXXXXX",
+        ".XXXXXXXXX.",
+        "..XXXXXXX..",
+        "...XXXXX...",
+        "..XXXXXXX..",
+        ".XXXX.XXXX.",
+        ".XX.....XX.",
+    };
+    // clang-format on
+    const auto& rows = size >= 11 ? large : size >= 9 ? middle : small;
+    Canvas shape = draw_sprite({rows, {{'X', colour}, {'o', white}}});
+    Canvas layer(shape.width() + 2, shape.height() + 2);
+    layer.blit(shape, 1, 1);
     layer.outline();
-    c.blit(layer, x - r - 2, y - r - 2);
+    c.blit(layer, x - layer.width() / 2, y - layer.height() / 2);
 }
 
 // The circle seen at a slant: two rings, a six-pointed star between them, marks round the rim.
@@ -62,8 +94,8 @@ Canvas opening() {
     circle(c, false);
     Random random(77);
     for (int i = 0; i < 10; ++i)
-        sparkle(c, kCx + random.range(-36, 36), kCy - random.range(4, 26), random.range(1, 2),
-                i % 2 ? aqua : white);
+        sparkle(c, kCx + random.range(-36, kCommandRight - 2 - kCx), kCy - random.range(4, 26),
+                random.range(1, 2), i % 2 ? aqua : white);
     return c;
 }
 
@@ -77,16 +109,18 @@ Canvas rising() {
          {std::pair{-13, 8}, std::pair{12, 18}, std::pair{-12, 27}, std::pair{13, 4}})
         sparkle(c, kCx + x, y, 1, white);
     circle(c, true);
-    // Stars flung out on both sides, placed by hand so that none hides another.
+    // Stars flung out on both sides, placed by hand so that none hides another and none comes
+    // near the frame's right edge.
     static constexpr struct {
-        int x, y, r;
+        int x, y, size;
         QRgb colour;
-    } stars[] = {{20, 12, 5, lemon}, {80, 9, 4, pink},  {12, 36, 4, aqua}, {88, 32, 5, lemon},
-                 {31, 25, 3, white}, {70, 23, 3, aqua}, {86, 56, 3, pink}, {14, 58, 3, lemon}};
-    for (const auto& s : stars) star(c, s.x, s.y, s.r, s.colour);
+    } stars[] = {{26, 12, 11, lemon}, {82, 10, 9, pink}, {18, 36, 9, aqua}, {84, 34, 11, lemon},
+                 {36, 25, 7, white},  {76, 23, 7, aqua}, {80, 56, 7, pink}, {20, 58, 7, lemon}};
+    for (const auto& s : stars) star(c, s.x, s.y, s.size, s.colour);
     Random random(78);
     for (int i = 0; i < 10; ++i)
-        sparkle(c, random.range(4, 95), random.range(3, 66), random.range(1, 2), white);
+        sparkle(c, random.range(4, kCommandRight - 2), random.range(3, 66), random.range(1, 2),
+                white);
     return c;
 }
 

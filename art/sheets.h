@@ -20,4 +20,13 @@ Canvas side_by_side(const std::vector<Canvas>& frames);
 inline constexpr int kCommandWidth = 100, kCommandHeight = 75;
 Canvas command_frame();
 
+// A command frame is doubled over the hall with the overlay at left 0 or, from the valedictory
+// speech on, 51 window pixels (12.75 frame pixels) to the left; there the frame's right edge
+// ends inside the window. Aimed between the two, the effects strike the lectern and the
+// principal's chair from either place.
+inline constexpr int kCommandAimX = 58, kCommandAimY = 28;
+// Nothing reaches the frame's last columns, so nothing ends in a hard edge where the moved
+// overlay's box ends.
+inline constexpr int kCommandRight = 91;
+
 }  // namespace art
