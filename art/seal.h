@@ -1,4 +1,4 @@
-// The principal's red square seal, drawn at any size from 12 pixels up.
+// The principal's red square seal: four characters from 30 pixels up, 印 alone from 14.
 #pragma once
 
 #include "canvas.h"
