@@ -1,10 +1,13 @@
 // The valedictorian at the lectern (touji1.bmp, touji2.bmp), on the key colour for the overlay.
 // The overlay is shown 51 window pixels left (about 25 of its own), so she stands at x = 125
 // here to appear in the middle of the picture.
+#include <algorithm>
+
 #include "artwork.h"
 #include "hall.h"
 #include "lettering.h"
 #include "palette.h"
+#include "random.h"
 
 namespace art {
 namespace {
@@ -162,34 +165,62 @@ void hand(Canvas& c, QPoint at) {
     c.blit(layer, at.x() - 6, at.y() - 6);
 }
 
-// Reading: the folded speech opened wide in both hands, its columns of writing facing her.
+// A column of handwriting down a strip of paper: characters of two or three pixels, some with
+// a stroke reaching across, a pixel between them and a wider gap where a sentence ends.
+void writing(Canvas& paper, Random& random, int x, int top, int bottom, QRgb ink_colour) {
+    const int end = bottom - random.range(0, 5);
+    for (int y = top; y <= end;) {
+        const int tall = random.range(2, 3);
+        paper.vline(x, y, std::min(y + tall - 1, end), ink_colour);
+        if (random.chance(40)) paper.px(x + (random.chance(50) ? 1 : -1), y + 1, ink_colour);
+        y += tall + (random.chance(12) ? 3 : 1);
+    }
+}
+
+// Reading: the speech, folded in a zigzag, opened wide in both hands. Its panels face the
+// light and away from it in turn, its edges zigzag with the folds, and two columns of writing
+// run down each panel.
 void open_paper(Canvas& c, int head_y) {
-    const int top = 92, left = kCentre - 28, w = 56, h = 16;
-    const QPoint left_hand(left + 1, top + 9), right_hand(left + w - 2, top + 9);
+    constexpr int kPanels = 7, kPanel = 8, kDip = 3, kHeight = 20;
+    const int top = 90, left = kCentre - kPanels * kPanel / 2, w = kPanels * kPanel;
+    const QPoint left_hand(left + 1, top + 10), right_hand(left + w - 2, top + 10);
     arms(c, head_y, left_hand, right_hand);
     Canvas paper(kPictureWidth, kPictureHeight);
-    for (int x = left; x < left + w; ++x)
-        paper.vline(x, top, top + h, ((x - left) / 8) % 2 ? mist : white);
-    for (int x = left + 3; x < left + w - 2; x += 4)
-        for (int y = top + 3; y < top + h - 2; y += 2) paper.px(x, y, slate);
+    Random random(39);
+    for (int p = 0; p < kPanels; ++p) {
+        const bool lit = p % 2 == 0;
+        for (int i = 0; i < kPanel; ++i) {
+            // Lit panels rise to the right towards their fold, the others fall away from it.
+            const int rise = (lit ? kPanel - 1 - i : i) * kDip / (kPanel - 1);
+            const int x = left + p * kPanel + i, y = top + rise;
+            paper.vline(x, y, y + kHeight, lit ? white : mist);
+        }
+        for (const int column : {2, 5}) {  // the columns keep a pixel clear of each fold
+            const int x = left + p * kPanel + column;
+            writing(paper, random, x, top + kDip + 3, top + kHeight - 2, lit ? slate : steel);
+        }
+    }
     paper.outline();
     c.blit(paper, 0, 0);
     hand(c, left_hand);
     hand(c, right_hand);
 }
 
-// The close of the speech: the paper folded again and held up, 答辞 on its cover.
+// The close of the speech: the paper folded again and held up, 答辞 on its wrapper in letters
+// that read at the picture's own size.
 void folded_paper(Canvas& c, int head_y) {
-    const int left = kCentre - 7, top = 80, w = 15, h = 26;
+    const int w = 22, h = 31, left = kCentre - w / 2, top = 76;
     const QPoint left_hand(left, top + h - 3), right_hand(left + w - 1, top + h - 3);
     arms(c, head_y, left_hand, right_hand);
     Canvas paper(kPictureWidth, kPictureHeight);
     paper.rect(left, top, w, h, white);
-    paper.vline(left + w - 1, top, top + h - 1, mist);
+    paper.vline(left + w - 1, top, top + h - 1, mist);  // the wrapper's folded-over edge
+    paper.vline(left + w - 3, top, top + h - 1, mist);
+    paper.hline(left, left + w - 1, top + h - 1, mist);
     paper.outline();
     c.blit(paper, 0, 0);
-    const Canvas words = vertical_lettering(QStringLiteral("答辞"), {Face::gothic, 10}, night, 0);
-    c.blit(words, left + (w - words.width()) / 2, top + 2);
+    const Canvas words = vertical_lettering(QStringLiteral("答辞"), {Face::gothic, 12}, night, 1);
+    c.blit(words, left + (w - 2 - words.width()) / 2, top + 3);
     hand(c, left_hand);
     hand(c, right_hand);
 }
