@@ -1,5 +1,5 @@
 // The program icon: at 32 pixels the design's rows themselves, as the window draws them; redrawn
-// at 64 and 128 pixels in shapes, with the shading and outline a larger icon has room for.
+// at 64 and 128 pixels in shapes, with the finer shading and outline a larger icon has room for.
 #include <cmath>
 
 #include "artwork.h"

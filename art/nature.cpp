@@ -1,4 +1,4 @@
-// Blossom clouds built from round clumps, each lit from the top left; loose petals.
+// Blossom clouds built from ragged clumps, each lit from the top left; loose petals.
 #include "nature.h"
 
 #include <algorithm>
@@ -9,10 +9,11 @@
 namespace art {
 
 Canvas blossom_canopy(Random& random, int rx, int ry) {
-    Canvas layer(rx * 2 + 10, ry * 2 + 10);
-    const int cx = rx + 5, cy = ry + 5;
-    // Round clumps of blossom, each shaded on its own: a deep pink body, a lighter top left,
-    // a few bright flowers. Clumps nearer the bottom are drawn first and sit behind.
+    Canvas layer(rx * 2 + 12, ry * 2 + 12);
+    const int cx = rx + 6, cy = ry + 6;
+    // Clumps of blossom with ragged rims, each shaded by where its pixels face: light pink and
+    // pale towards the top left, deep pink away from it, the bands meeting in a dither. Clumps
+    // nearer the bottom are drawn first and sit behind.
     struct Clump {
         int x, y, r;
     };
@@ -29,12 +30,33 @@ Canvas blossom_canopy(Random& random, int rx, int ry) {
     std::sort(clumps.begin(), clumps.end(),
               [](const Clump& a, const Clump& b) { return a.y > b.y; });
     for (const Clump& k : clumps) {
-        layer.ellipse(k.x, k.y, k.r, k.r - 1, pal::rose);
-        layer.ellipse(k.x - 1, k.y - 1, k.r - 2, k.r - 3, pal::pink);
-        layer.ellipse(k.x - k.r / 3, k.y - k.r / 3, k.r / 3, k.r / 3 - 1, pal::skin);
-        for (int f = 0; f < 2; ++f)
-            layer.px(k.x + random.range(-k.r / 2, k.r / 3), k.y + random.range(-k.r / 2, k.r / 3),
+        for (int y = -k.r - 1; y <= k.r + 1; ++y)
+            for (int x = -k.r - 1; x <= k.r + 1; ++x) {
+                // A rim that wanders by a pixel or two, never a clean circle.
+                const int reach = k.r * k.r + random.range(-k.r, k.r);
+                if (x * x + y * y * 5 / 4 > reach) continue;
+                // Where the pixel faces: -4 towards the light at the top left, +4 away.
+                const int facing = (x + y) * 4 / (2 * k.r + 1);
+                const bool odd = (k.x + x + k.y + y) % 2 != 0;
+                const bool rim = x * x + y * y * 5 / 4 > reach - 2 * k.r;
+                QRgb colour = pal::pink;
+                if (facing <= -2)
+                    colour = pal::skin;
+                else if (facing == -1)
+                    colour = odd ? pal::skin : pal::pink;
+                else if (facing == 2)
+                    colour = odd ? pal::pink : pal::rose;
+                else if (facing >= 3)
+                    colour = pal::rose;
+                // The shaded rim parts the clump from the one behind it.
+                if (rim && facing >= 1) colour = facing >= 3 ? pal::plum : pal::rose;
+                layer.px(k.x + x, k.y + y, colour);
+            }
+        // A few open flowers catch the light; a shadow or two deep inside.
+        for (int f = 0; f < 3; ++f)
+            layer.px(k.x + random.range(-k.r / 2, k.r / 4), k.y + random.range(-k.r / 2, k.r / 4),
                      pal::white);
+        layer.px(k.x + random.range(1, k.r / 2), k.y + random.range(1, k.r / 2), pal::plum);
     }
     layer.outline(pal::plum, false);
     return layer;

@@ -1,5 +1,7 @@
 // The program icon's design, 32 x 32: a mortarboard over a rolled-out diploma, one letter a
-// pixel. The window draws these rows; make_art redraws the same design at 64 and 128 pixels.
+// pixel, shaded in six colours as its larger versions are: the board's far half and the cap's
+// left in the light, an edge of light along them, the rolled ends round. The window draws
+// these rows with the six colours below; make_art redraws the design at 64 and 128 pixels.
 #pragma once
 
 #include <array>
@@ -10,29 +12,29 @@
 namespace art {
 
 inline constexpr std::array<const char*, 32> kIconRows = {
-    "................................", "................................",
-    "...............gkg..............", ".............gkkkkkg............",
-    "..........gkkkkkkkkkkkg.........", "........gkkkkkkkkkkkkkkkg.......",
-    ".....gkkkkkkkkkkkkkkkkkkkkkg....", "..gkkkkkkkkkkkkkyyyyyyyyyyykkkg.",
-    ".....gkkkkkkkkkkkkkkkkkkkkyg....", "........gkkkkkkkkkkkkkkkg.y.....",
-    ".........kkkkkkkkkkkkkkk..y.....", ".........kkkkkkkkkkkkkkk..y.....",
-    ".........kkkkkkkkkkkkkkk..y.....", ".........kkkkkkkkkkkkkkk..y.....",
-    ".........kkkkkkkkkkkkkkk.yyy....", ".........ggggggggggggggg.yyy....",
-    ".........................yyy....", "................................",
-    "..s............rr............s..", "..sssssssssssssrrsssssssssssss..",
-    "..sswwwwwwwwwwwrrwwwwwwwwwwwss..", "..sswwwwwwwwwwwrrwwwwwwwwwwwss..",
-    "..sswggggggggwwrrwwggggggggwss..", "..sswwwwwwwwwwwrrwwwwwwwwwwwss..",
-    "..sswggggggggwwrrwwggggggggwss..", "..sswwwwwwwwwwwrrwwwwwwwwwwwss..",
-    "..sssssssssssssrrsssssssssssss..", "..s..........rrrrrr..........s..",
-    ".............rr..rr.............", "................................",
-    "................................", "................................",
+    "................................", "..............kkkk..............",
+    "...........kkkggnnkkk...........", "........kkkggnnnnnnnnkkk........",
+    ".....kkkggnnnnnnnnnnnnnnkkk.....", "..kkkggnnnnnnnnnnnnnnnnnnnnkkk..",
+    ".kggnnnnnnnnnnnnyynnnnnnnnnnnnk.", "..kkkkkkkkkkkkkkkyyyyyyyyykkkk..",
+    ".....kkkkkkkkkkkkkkkkkkkkykk....", "........knnnnnnnkkkkkkkkkykk....",
+    "........knnnnnnnkkkkkkkkkyk.....", "........knnnnnnnkkkkkkkkkyk.....",
+    "........knnnnnnnkkkkkkkkkyk.....", "........kgnnnnnnkkkkkkkkyyyk....",
+    "........kgnnnnnnkkkkkkkkyyyk....", "........kkgggnnnnnkkkkkkyyyk....",
+    "..........kkkkkkkkkkkkk.kkk.....", "kkkk...........kk...........kkkk",
+    "kwgkkkkkkkkkkkkrrkkkkkkkkkkkkwgk", "kwgkwwwwwwwwwwkrrkwwwwwwwwwwkwgk",
+    "kwgkyyyyyyyyyykrrkyyyyyyyyyykwgk", "kwgkwwwwwwwwwwkrrkwwwwwwwwwwkwgk",
+    "kwgkwwggggggwwkrrkwwggggggwwkwgk", "kwgkwwwwwwwwwwkrrkwwwwwwwwwwkwgk",
+    "kwgkwwggggggwwkrrkwwggggggwwkwgk", "kwgkwwwwwwwwwwkrrkwwwwwwwwwwkwgk",
+    "kwgkyyyyyyyykkrrrrkkyyyyyyyykwgk", "kwgkkkkkkkkkrrkrrkrrkkkkkkkkkwgk",
+    "kggk.......krrrkkrrrk.......kggk", "kkkk......krrrk..krrrk......kkkk",
+    "..........kkrk....krkk..........", "...........kk......kk...........",
 };
 
 // What each letter of the rows is; any other letter is transparent.
 inline constexpr std::array<std::pair<char, QRgb>, 6> kIconColours = {{
     {'k', pal::night},
-    {'g', pal::slate},
-    {'s', pal::mist},
+    {'n', pal::navy},
+    {'g', pal::steel},
     {'w', pal::white},
     {'y', pal::lemon},
     {'r', pal::red},

@@ -1,5 +1,6 @@
-// yuki: snow falling past a night window, three frames that loop. Each flake class falls a
-// whole number of pixels a frame and repeats every three steps, so frame 2 flows into frame 0.
+// yuki: snow falling past a window of the hall on a grey winter day, three frames that loop. Each
+// flake class falls a whole number of pixels a frame and repeats every three steps, so frame 2
+// flows into frame 0.
 #include "palette.h"
 #include "random.h"
 #include "sheets.h"
@@ -17,16 +18,18 @@ struct FlakeClass {
     QRgb colour;
 };
 constexpr FlakeClass kClasses[] = {
-    {5, 1, 3, slate}, {7, 1, 3, mist}, {9, 2, 2, mist}, {11, 2, 2, white}, {13, 3, 2, white}};
+    {5, 1, 3, mist}, {7, 1, 3, mist}, {9, 2, 2, white}, {11, 2, 2, white}, {13, 3, 2, white}};
 
+// An overcast daytime sky, darkest overhead and pale towards the snowy ground, as the hall
+// beside it is lit by day.
 void window_view(Canvas& c) {
-    c.rect(0, 0, kWidth, 40, night);
-    c.dither(0, 40, kWidth, 6, night, ink);
-    c.rect(0, 46, kWidth, 30, ink);
-    c.dither(0, 76, kWidth, 6, ink, navy);
-    c.rect(0, 82, kWidth, kHeight - 82, navy);
-    c.px(9, 12, lemon), c.px(38, 22, mist), c.px(24, 6, mist);  // a few stars between clouds
-    // A snowy hill and a pine under the snow.
+    c.rect(0, 0, kWidth, 34, steel);
+    c.dither(0, 34, kWidth, 6, steel, slate);
+    c.rect(0, 40, kWidth, 34, slate);
+    c.dither(0, 74, kWidth, 6, slate, mist);
+    c.rect(0, 80, kWidth, kHeight - 80, mist);
+    // Far hills grey in the falling snow, a near hill and a pine under the snow.
+    c.ellipse(40, 82, 26, 6, slate);
     c.ellipse(12, 104, 34, 14, mist);
     c.ellipse(44, 108, 22, 14, white);
     c.polygon({{33, 70}, {26, 88}, {40, 88}}, forest);

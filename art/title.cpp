@@ -34,37 +34,55 @@ void heavens(Canvas& c) {
     c.ellipse(110, 104, 50, 10, pine);
 }
 
-// Three floors of classrooms, the clock tower over the entrance.
+// Three floors of classrooms, the clock tower over the entrance, lit from the top left: the
+// front in the sun, its right end and the side wall turning away, shadows under the roof and
+// the ledges, the windows set back into the wall.
 void school(Canvas& c) {
     const int left = 34, right = 166, top = 62;
     c.rect(left, top, right - left, kGround - top, cream);
-    c.rect(left, top, right - left, 2, white);
+    c.dither(right - 22, top, 22, kGround - top, cream, sand);  // the front turning away
+    c.rect(right, top + 2, 5, kGround - top - 2, sand);         // the side wall in shade
+    c.dither(right, top + 2, 5, 4, sand, tan);
+    c.rect(left, top, right - left + 5, 2, white);  // the roof's edge in the sun
+    c.hline(left, right - 1, top + 2, sand);        // and its shadow
+    c.dither(left, kGround - 8, right - left, 2, cream, sand);
     c.rect(left, kGround - 6, right - left, 6, sand);
-    c.vline(right - 1, top, kGround - 1, sand);
     for (int floor = 0; floor < 3; ++floor) {
         const int y = top + 6 + floor * 14;
-        c.hline(left, right - 1, y + 11, sand);  // the ledge under the windows
+        c.hline(left, right - 1, y + 11, white);  // the ledge under the windows, its shadow
+        c.hline(left, right - 1, y + 12, sand);
         for (int x = left + 5; x < right - 8; x += 11) {
             if (x > 88 && x < 106) continue;
             c.rect(x, y, 8, 8, ocean);
-            c.rect(x, y, 8, 2, sky);
-            c.px(x + 1, y + 2, aqua);
+            c.hline(x, x + 7, y, navy);  // the recess shades the glass's top and left
+            c.vline(x, y, y + 7, navy);
+            c.rect(x + 1, y + 1, 7, 2, sky);
+            c.px(x + 2, y + 3, aqua), c.px(x + 1, y + 4, aqua);  // the sky in the glass
             c.vline(x + 4, y, y + 7, mist);
         }
     }
-    // The tower and its clock.
+    // The tower and its clock, the tower's right side in shade.
     c.rect(88, 40, 24, top - 40 + 2, cream);
-    c.vline(111, 40, top, sand);
+    c.rect(106, 40, 6, top - 40 + 2, sand);
+    c.dither(104, 40, 2, top - 40 + 2, cream, sand);
+    c.vline(88, 41, top, white);
+    // The roof: its left slope in the sun, its right in shade.
     c.polygon({{85, 41}, {100, 30}, {115, 41}}, rust);
+    c.polygon({{85, 41}, {100, 30}, {100, 41}}, clay);
+    c.line(86, 40, 99, 31, orange);
     c.hline(86, 113, 41, bark);
+    c.hline(88, 111, 42, sand);
     c.ellipse(100, 50, 6, 6, white);
     c.ring(100, 50, 6, 6, 1, steel);
     c.vline(100, 46, 50, night);
     c.hline(100, 103, 50, night);
-    // The entrance: glass doors under a little roof.
+    // The entrance: glass doors under a little roof that shades them.
     c.rect(90, kGround - 20, 20, 20, ocean);
     c.rect(92, kGround - 18, 7, 18, sky);
     c.rect(101, kGround - 18, 7, 18, sky);
+    c.hline(92, 107, kGround - 18, ocean);
+    c.line(93, kGround - 15, 96, kGround - 12, aqua);
+    c.line(102, kGround - 15, 105, kGround - 12, aqua);
     c.hline(86, 113, kGround - 21, steel);
     c.hline(86, 113, kGround - 22, slate);
 }
