@@ -158,14 +158,62 @@ TEST(GeneratedArt, SheetsAndSealAreCompiledIntoTheResourceLibrary) {
     }
 }
 
-TEST(GeneratedArt, TheSealIsARedSquareOnWhite) {
+// White characters cut into red, which stay apart when the certificate stretches the seal.
+TEST(GeneratedArt, TheSealIsARedSquareWithWhiteCharacters) {
     const QImage seal = checked_bitmap(kResourceDir + "pictures/seal.bmp", 30, 30, 24);
     ASSERT_FALSE(seal.isNull());
     for (const QPoint corner : {QPoint(0, 0), QPoint(29, 0), QPoint(0, 29), QPoint(29, 29)})
         EXPECT_EQ(seal.pixel(corner), art::pal::red);
     const int red = count_of(seal, seal.rect(), art::pal::red);
-    EXPECT_GT(red, 30 * 4) << "the frame and the characters";
-    EXPECT_EQ(count_of(seal, seal.rect(), art::pal::white), 30 * 30 - red);
+    const int white = count_of(seal, seal.rect(), art::pal::white);
+    EXPECT_EQ(red + white, 30 * 30) << "red and white only";
+    EXPECT_GT(red, white) << "a red ground";
+    EXPECT_GT(white, 30 * 4) << "the characters";
+}
+
+// From the valedictory speech on, the overlay stands 51 window pixels to the left and its right
+// edge ends inside the window, at x = 348: whatever touches the last columns of an overlay
+// picture or a command frame ends there in a hard edge.
+TEST(GeneratedArt, OverlaysKeepClearOfTheirRightEdge) {
+    for (const char* file : {"kiritu.bmp", "kougeki.bmp", "magic.bmp"}) {
+        SCOPED_TRACE(file);
+        const QImage sheet(kResourceDir + "sheets/" + file);
+        ASSERT_FALSE(sheet.isNull());
+        for (int k = 0; k < 2; ++k)
+            EXPECT_EQ(count_of(sheet, QRect(k * 100 + 98, 0, 2, 75), art::kKey), 2 * 75)
+                << "frame " << k;
+    }
+    for (const char* file : {"touji1.bmp", "touji2.bmp", "bak3.bmp"}) {
+        SCOPED_TRACE(file);
+        const QImage picture(kCgDir + file);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_EQ(count_of(picture, QRect(196, 0, 4, 150), art::kKey), 4 * 150);
+    }
+}
+
+// Standing, the crowd hides every seat of the hall below it, wherever the overlay stands: at
+// left 0 its frame columns 0-80 lie over the seats (x < 160 of the hall), moved 51 window
+// pixels left its columns 13-93 do. Only the bottom-left pixel keeps the key.
+TEST(GeneratedArt, TheRisingCrowdCoversTheSeatsAtEitherPlace) {
+    const QImage sheet(kResourceDir + "sheets/kiritu.bmp");
+    ASSERT_FALSE(sheet.isNull());
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE("frame " + std::to_string(k));
+        EXPECT_EQ(count_of(sheet, QRect(k * 100 + 1, 51, 93, 24), art::kKey), 0);
+        EXPECT_EQ(count_of(sheet, QRect(k * 100, 51, 1, 23), art::kKey), 0);
+    }
+}
+
+// The diploma animation leaves its last frame on the stage until the hall is loaded again: that
+// frame is the hall's own picture there, the principal back in his chair, so nothing changes
+// when bak.bmp returns.
+TEST(GeneratedArt, TheLastDiplomaFrameIsTheHallAsItStands) {
+    const QImage sheet(kResourceDir + "sheets/dipura.bmp");
+    const QImage hall(kCgDir + "bak.bmp");
+    ASSERT_FALSE(sheet.isNull());
+    ASSERT_FALSE(hall.isNull());
+    const QImage last = sheet.copy(600, 0, 100, 100).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(last, hall.copy(50, 0, 100, 100).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(GeneratedArt, IconsAreSquarePngsWithAClearBackground) {
