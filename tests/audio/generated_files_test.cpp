@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <numbers>
 #include <set>
+#include <tuple>
 
 #include "capture.h"
 #include "midi_file.h"
@@ -82,6 +85,38 @@ TEST(GeneratedClick, IsShortSoftAndEndsInSilence) {
         EXPECT_LE(now, before);
         before = now;
     }
+}
+
+// The pitch of the click's loudest tone: the frequency it is strongest at, searched hertz by hertz.
+double main_frequency(const Wave& wave, double from, double to) {
+    double best = 0, loudest = -1;
+    for (double f = from; f <= to; f += 1.0) {
+        double re = 0, im = 0;
+        for (std::size_t i = 0; i < wave.samples.size(); ++i) {
+            const double phase = 2 * std::numbers::pi * f * static_cast<double>(i) / wave.rate;
+            re += wave.samples[i] * std::cos(phase);
+            im += wave.samples[i] * std::sin(phase);
+        }
+        if (std::hypot(re, im) > loudest)
+            std::tie(loudest, best) = std::pair(std::hypot(re, im), f);
+    }
+    return best;
+}
+
+TEST(GeneratedClick, RingsOnANoteOfTheMusicsKey) {
+    const Wave wave = read_wave(bytes_of(game_dir() / "1.wav"));
+    ASSERT_FALSE(wave.samples.empty());
+    const double hertz = main_frequency(wave, 500, 4000);
+    EXPECT_GE(hertz, 1000.0);
+    EXPECT_LE(hertz, 2000.0);
+    // Within a quarter of a semitone of a note of F major (F G A Bb C D E).
+    const double key = 69 + 12 * std::log2(hertz / 440.0);
+    const long nearest = std::lround(key);
+    EXPECT_LE(std::abs(key - static_cast<double>(nearest)), 0.25) << hertz << " Hz";
+    const std::set<long> f_major = {5, 7, 9, 10, 0, 2, 4};
+    EXPECT_TRUE(f_major.count(nearest % 12)) << hertz << " Hz";
+    std::printf("click: %.0f Hz, %.1f ms\n", hertz,
+                1000.0 * static_cast<double>(wave.samples.size()) / wave.rate);
 }
 
 // Channel notes that sound at the end of the song, and channels without a closing all-notes-off.
