@@ -16,6 +16,10 @@ constexpr double kDecay = 0.0050;     // time constant of the ring
 constexpr double kFadeStart = 0.026;  // from here a cosine takes the ring down to exact zero
 constexpr double kFadeEnd = 0.036;
 constexpr double kPeak = 0.25119;  // -12 dBFS
+// Tuned to the music's key, F major, so that a click never sounds off against it: the body rings
+// at F6, the short overtone a sixth above, at D7 (both equal-tempered from A4 = 440 Hz).
+constexpr double kBody = 1396.913;      // Hz
+constexpr double kOvertone = 2349.318;  // Hz
 
 // The envelope every part shares: rise, exponential ring, and the closing fade.
 double envelope(double t) {
@@ -29,8 +33,9 @@ double envelope(double t) {
     return rise * ring * fade;
 }
 
-// Two inharmonic partials, as a small block of wood rings, and a breath of filtered noise that
-// gives the touch; the noise comes from a fixed generator, so every build writes the same bytes.
+// Two tones a sixth apart, not in a ratio a string's overtones keep, as a small block of wood
+// rings, and a breath of filtered noise that gives the touch; the noise comes from a fixed
+// generator, so every build writes the same bytes.
 std::vector<double> tick(std::size_t count) {
     std::vector<double> out(count);
     uint32_t state = 0x2545F491u;
@@ -41,8 +46,8 @@ std::vector<double> tick(std::size_t count) {
         const double white = static_cast<double>(state >> 8) / double(1u << 24) * 2.0 - 1.0;
         noise += 0.35 * (white - noise);  // one-pole low-pass, about 3 kHz
         const double body =
-            std::sin(2 * std::numbers::pi * 1520.0 * t) +
-            0.40 * std::sin(2 * std::numbers::pi * 2710.0 * t + 0.3) * std::exp(-t / 0.0025);
+            std::sin(2 * std::numbers::pi * kBody * t) +
+            0.40 * std::sin(2 * std::numbers::pi * kOvertone * t + 0.3) * std::exp(-t / 0.0025);
         out[i] = envelope(t) * (body + 0.5 * noise * std::exp(-t / 0.0012));
     }
     return out;

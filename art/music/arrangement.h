@@ -1,4 +1,5 @@
-// Turns the written score into General MIDI: piano (tune, broken chords, pedal), strings and choir.
+// Turns the written score into General MIDI: the piano's tune and its left hand (each on a channel
+// of its own, with the pedal), strings, and the choir's line.
 #pragma once
 
 #include <cstdint>

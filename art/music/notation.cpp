@@ -46,15 +46,15 @@ std::vector<Written> parse_melody(std::string_view line) {
         const std::size_t colon = token.find(':');
         if (colon == std::string_view::npos) bad("no length", token);
         std::string_view name = token.substr(0, colon);
-        const int eighths = number(token.substr(colon + 1));
-        if (eighths <= 0) bad("no length", token);
+        const int sixteenths = number(token.substr(colon + 1));
+        if (sixteenths <= 0) bad("no length", token);
         if (name == "r") {
-            out.push_back({Written::Kind::rest, 0, eighths});
+            out.push_back({Written::Kind::rest, 0, sixteenths});
         } else if (name == "~") {
-            out.push_back({Written::Kind::tie, 0, eighths});
+            out.push_back({Written::Kind::tie, 0, sixteenths});
         } else {
             const int pc = take_pitch_class(name);
-            out.push_back({Written::Kind::note, 12 * (number(name) + 1) + pc, eighths});
+            out.push_back({Written::Kind::note, 12 * (number(name) + 1) + pc, sixteenths});
         }
     }
     return out;

@@ -1,4 +1,4 @@
-// The written form of the score: note names with lengths in eighths, and chord symbols.
+// The written form of the score: note names with lengths in sixteenths, and chord symbols.
 #pragma once
 
 #include <string_view>
@@ -6,13 +6,13 @@
 
 namespace art::music {
 
-// One token of a melody line: "C5:3" (C above middle C for three eighths), "Bb4:1", "r:2" (rest),
-// "~:8" (the note before goes on).
+// One token of a melody line: "C5:6" (C above middle C for six sixteenths), "Bb4:1", "r:4" (rest),
+// "~:16" (the note before goes on).
 struct Written {
     enum class Kind { note, rest, tie };
     Kind kind;
     int key;  // MIDI key number of a note
-    int eighths;
+    int sixteenths;
 };
 
 std::vector<Written> parse_melody(std::string_view line);

@@ -2,14 +2,22 @@
 // sane level, a restart from the beginning on every start, silence when it cannot play.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <map>
+#include <string>
 #include <thread>
 #include <tuple>
 
 #include "capture.h"
+#include "midi_file.h"
 #include "music_player.h"
 #include "sound_output.h"
 
@@ -73,13 +81,136 @@ TEST_F(MusicTest, TheWholePieceRendersOnceAtASaneLevel) {
     const double level = decibels(rms(mix, start, end - start));
     EXPECT_GE(level, -32.0);
     EXPECT_LE(level, -16.0);
-    // No stretch of silence before the last chord dies away in its last second.
-    for (std::size_t at = start; at + kSamplesPerSecond < end - kSamplesPerSecond;
-         at += kSamplesPerSecond / 2)
-        EXPECT_GE(decibels(rms(mix, at, kSamplesPerSecond)), -50.0)
-            << "at " << double(at - start) / kSamplesPerSecond << " s";
-    std::printf("music: %.1f s, peak %.1f dBFS, RMS %.1f dBFS\n", seconds, decibels(std::abs(peak)),
-                level);
+    // The last chord dies away from the end of its last second at -40 dBFS or more. Before that
+    // there is no stretch of silence; after it, the ring fades within ten seconds, evenly: a tenth
+    // of a second is never 10 dB quieter than one less than 0.3 s before it, so the end is a fade
+    // and not a cut.
+    const std::size_t second = kSamplesPerSecond;
+    std::size_t dying = start;
+    for (std::size_t at = start; at + second <= end; at += second / 2)
+        if (decibels(rms(mix, at, second)) >= -40.0) dying = at + second;
+    for (std::size_t at = start; at + second <= dying; at += second / 2)
+        EXPECT_GE(decibels(rms(mix, at, second)), -50.0)
+            << "at " << double(at - start) / second << " s";
+    EXPECT_LE(double(end - dying) / second, 10.0) << "the last chord dies away too slowly";
+    const std::size_t tenth = second / 10, step = second / 20;
+    std::vector<double> tenths;
+    for (std::size_t at = std::max(start, dying - second); at + tenth <= end; at += step)
+        tenths.push_back(decibels(rms(mix, at, tenth)));
+    double steepest = 0;  // the largest fall within 0.3 s
+    for (std::size_t i = 0; i < tenths.size(); ++i)
+        for (std::size_t j = i + 1; j < tenths.size() && (j - i) * step <= 3 * tenth; ++j)
+            steepest = std::max(steepest, tenths[i] - tenths[j]);
+    EXPECT_LE(steepest, 10.0) << "the music is cut off, not faded";
+    std::printf(
+        "music: %.1f s, peak %.1f dBFS, RMS %.1f dBFS; dies away over %.1f s, falling at "
+        "most %.1f dB in 0.3 s\n",
+        seconds, decibels(std::abs(peak)), level, double(end - dying) / second, steepest);
+}
+
+void put_big_endian(std::string& out, uint32_t value, int bytes) {
+    for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<char>(value >> (8 * i)));
+}
+
+void put_variable(std::string& out, uint32_t value) {
+    std::string groups(1, static_cast<char>(value & 0x7F));
+    while (value >>= 7) groups.insert(groups.begin(), static_cast<char>(0x80 | (value & 0x7F)));
+    out += groups;
+}
+
+// The song written back as a Standard MIDI File, keeping the notes of one channel only: everything
+// else (tempo, programs, controllers, the pedal) stays as it was.
+std::string only_notes_of(const ui::MidiSong& song, int channel) {
+    std::string out = "MThd";
+    put_big_endian(out, 6, 4);
+    put_big_endian(out, song.format, 2);
+    put_big_endian(out, static_cast<uint32_t>(song.tracks.size()), 2);
+    put_big_endian(out, song.division, 2);
+    for (const auto& track : song.tracks) {
+        std::string body;
+        uint32_t now = 0;
+        for (const ui::MidiEvent& e : track) {
+            const bool note = e.status < 0xF0 && (e.kind() == 0x80 || e.kind() == 0x90);
+            if (note && e.channel() != channel) continue;
+            put_variable(body, e.tick - now);
+            now = e.tick;
+            body.push_back(static_cast<char>(e.status));
+            if (e.status == 0xFF) body.push_back(static_cast<char>(e.meta_type));
+            if (e.status >= 0xF0) put_variable(body, static_cast<uint32_t>(e.data.size()));
+            body.append(e.data.begin(), e.data.end());
+        }
+        out += "MTrk";
+        put_big_endian(out, static_cast<uint32_t>(body.size()), 4);
+        out += body;
+    }
+    return out;
+}
+
+// The level of one channel alone, as the game plays it, from tick `from` to tick `to`. The render
+// is lined up by the channel's first note, which is where its sound begins.
+double level_of(const ui::MidiSong& song, int channel, uint32_t from, uint32_t to) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("sotsugyo-channel-" + std::to_string(getpid()) + "-" + std::to_string(channel) + ".mid");
+    std::ofstream(file, std::ios::binary) << only_notes_of(song, channel);
+    SoundOutput output;
+    MixCapture capture;
+    MusicPlayer player;
+    player.play(file);
+    wait_while_music_plays(player, 120s);
+    std::filesystem::remove(file);
+    const std::vector<int16_t> mix = capture.samples();
+    uint32_t first = std::numeric_limits<uint32_t>::max();
+    for (const auto& track : song.tracks)
+        for (const ui::MidiEvent& e : track)
+            if (e.status < 0xF0 && e.is_note_on() && e.channel() == channel)
+                first = std::min(first, e.tick);
+    const auto sample = [&](uint32_t tick) {
+        const double seconds = song.seconds_at(tick) - song.seconds_at(first);
+        return first_sound(mix) / 2 * 2 +
+               2 * static_cast<std::size_t>(seconds * SoundOutput::kRate);
+    };
+    if (sample(to) > mix.size()) return -200;
+    return decibels(rms(mix, sample(from), sample(to) - sample(from)));
+}
+
+// Where the tune returns with every instrument playing (bars 19 to 26), the tune is heard over the
+// strings and the choir: no more than 3 dB below the louder of them.
+TEST_F(MusicTest, TheTuneIsHeardOverTheStringsAndChoir) {
+    std::ifstream in(music, std::ios::binary);
+    const ui::MidiSong song = ui::read_midi({std::istreambuf_iterator<char>(in), {}});
+    std::map<int, int> programs;
+    std::map<int, std::pair<double, int>> keys;  // channel -> sum, count
+    for (const auto& track : song.tracks) {
+        for (const ui::MidiEvent& e : track) {
+            if (e.status >= 0xF0) continue;
+            if (e.kind() == 0xC0) programs[e.channel()] = e.data[0];
+            if (!e.is_note_on()) continue;
+            keys[e.channel()].first += e.data[0];
+            ++keys[e.channel()].second;
+        }
+    }
+    int tune = -1;  // the piano channel (programs 0-7) that plays highest on average
+    double highest = 0;
+    std::vector<int> held;  // every other instrument
+    for (const auto& [channel, sum] : keys) {
+        if (programs[channel] >= 8) {
+            held.push_back(channel);
+        } else if (sum.first / sum.second > highest) {
+            std::tie(highest, tune) = std::pair(sum.first / sum.second, channel);
+        }
+    }
+    ASSERT_GE(tune, 0);
+    ASSERT_FALSE(held.empty());
+    const uint32_t bar = 4u * song.division, from = 18 * bar, to = 26 * bar;
+    const double tune_level = level_of(song, tune, from, to);
+    std::printf("bars 19-26: tune %.1f dBFS", tune_level);
+    for (const int channel : held) {
+        const double level = level_of(song, channel, from, to);
+        std::printf(", channel %d (program %d) %.1f dBFS", channel + 1, programs[channel], level);
+        EXPECT_GE(tune_level, level - 3.0) << "the tune is buried under channel " << channel + 1;
+    }
+    std::printf("\n");
 }
 
 // The summed difference of two stretches of the same length.
