@@ -22,6 +22,8 @@ namespace {
 constexpr std::size_t kMaxMidiBytes = 16 * 1024 * 1024;
 constexpr int kMidiChannels = 16;
 constexpr int kScratchFrames = SoundOutput::kBufferFrames;
+// Long enough for the reverb of the synthesizer's effects to die away (a second).
+constexpr int kEchoFrames = SoundOutput::kRate;
 constexpr int kDrumChannel = 9;
 constexpr int kDrumBank = 128;
 constexpr int kBankSelect = 0;
@@ -165,15 +167,19 @@ struct MusicPlayer::Synth {
             fluid_synth_unset_program(synth, channel);
             fluid_synth_cc(synth, channel, kResetAllControllers, 0);
         }
+        // The echo of what played still rings in the effects: rendered into nothing, so that the
+        // next piece starts on silence.
+        render(kEchoFrames, nullptr);
     }
 
-    // Interleaved stereo into `out`. Not FluidSynth's own 16-bit output: its dither turns silence
-    // into a hiss of single steps, and silence must stay silence under the clicks.
+    // Interleaved stereo into `out` (or into nothing). Not FluidSynth's own 16-bit output: its
+    // dither turns silence into a hiss of single steps, and silence must stay silence under the
+    // clicks.
     void render(int frames, int16_t* out) {
         for (int done = 0; done < frames;) {
             const int now = std::min(frames - done, kScratchFrames);
             fluid_synth_write_float(synth, now, scratch.data(), 0, 2, scratch.data(), 1, 2);
-            for (int i = 0; i < 2 * now; ++i) {
+            for (int i = 0; out && i < 2 * now; ++i) {
                 const float v = std::clamp(scratch[static_cast<std::size_t>(i)], -1.0f, 1.0f);
                 out[2 * done + i] = static_cast<int16_t>(std::lround(v * 32767.0f));
             }
