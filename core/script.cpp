@@ -4,6 +4,7 @@
 
 #include "game.h"
 #include "game_error.h"
+#include "keys.h"
 #include "scenes.h"
 #include "wrapping.h"
 
@@ -28,8 +29,7 @@ void Game::proceed() {
 }
 
 void Game::name_box_key_down(uint16_t key) {
-    constexpr uint16_t kEnter = 13;
-    if (key == kEnter) advance();
+    if (key == kEnterKey) advance();
 }
 
 void Game::advance() {

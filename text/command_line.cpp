@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "keys.h"
+
 namespace sotsugyo {
 namespace {
 
@@ -26,7 +28,6 @@ std::optional<uint32_t> parse_count(std::string_view digits, uint32_t low, uint3
 }  // namespace
 
 CommandLine parse_command(std::string_view line) {
-    constexpr uint32_t kEnterKey = 13;
     static constexpr std::array<std::pair<std::string_view, Verb>, 12> kBareWords = {{
         {"next", Verb::next},
         {"enter", Verb::enter},

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <memory>
 
+#include "keys.h"
 #include "name_box.h"
 #include "qt_text.h"
 
@@ -20,7 +21,7 @@ namespace {
 uint16_t windows_key_code(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
+        case Qt::Key_Enter: return kEnterKey;
         case Qt::Key_Backspace: return 8;
         case Qt::Key_Tab: return 9;
         case Qt::Key_Escape: return 27;
