@@ -10,9 +10,10 @@
 #include <array>
 #include <cerrno>
 #include <optional>
-#include <utility>
 
+#include "folder_lock.h"
 #include "game_error.h"
+#include "unique_fd.h"
 
 namespace sotsugyo {
 namespace {
@@ -37,44 +38,37 @@ constexpr const char* kTempSuffix = ".new";
     fail(err);
 }
 
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-  private:
-    int fd_;
-};
-
-// Reads `fd` to its end, failing as soon as it gave more than `max_bytes`.
-std::string read_capped(int fd, std::size_t max_bytes) {
-    std::string data;
+// Reads at most `max_bytes` from `fd`; one byte more, when it comes, tells that there was more.
+FileStart read_start(int fd, std::size_t max_bytes) {
+    FileStart start;
+    std::string& data = start.bytes;
     std::size_t done = 0;
     for (;;) {
-        // Asking for one byte past the limit tells a longer file from one of exactly the limit.
-        const std::size_t room = std::min(kReadChunk - 1, max_bytes - done) + 1;
+        const std::size_t room = std::min(kReadChunk, max_bytes - done);
+        if (room == 0) {
+            char more = 0;
+            ssize_t n = 0;
+            while ((n = ::read(fd, &more, 1)) < 0 && errno == EINTR) {
+            }
+            if (n < 0) fail(errno);
+            start.whole = n == 0;
+            break;
+        }
         data.resize(done + room);
         const ssize_t n = ::read(fd, data.data() + done, room);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) fail(errno);
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
-        if (done > max_bytes) fail(EFBIG);
     }
     data.resize(done);
-    return data;
+    return start;
 }
 
-void write_all(int fd, const std::string& bytes) {
+void write_all(int fd, const char* bytes, std::size_t size) {
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) fail(errno);
         done += static_cast<std::size_t>(n);
@@ -112,42 +106,55 @@ Target final_target(std::filesystem::path path) {
     }
 }
 
-// Copies the regular file `from` to the new file `to` and flushes it.
+// A file that exists is replaced only when it is a regular file that this program may write:
+// renaming over it would otherwise overwrite what its owner or its mode protects. The mode is
+// checked too, since the system lets the superuser write anything.
+void check_replaceable(const Target& target) {
+    const struct stat& status = *target.status;
+    if (!S_ISREG(status.st_mode) || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        fail(EACCES);
+    if (::faccessat(AT_FDCWD, target.file.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+        fail(errno);
+}
+
+// Copies the regular file `from` to the new file `to` piece by piece and flushes it.
 void copy_file_to(const std::filesystem::path& from, const std::string& to) {
-    Fd in(::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    UniqueFd in(::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (in.get() < 0) fail(errno);
     struct stat status {};
     if (::fstat(in.get(), &status) != 0) fail(errno);
     if (!S_ISREG(status.st_mode)) fail(EACCES);
-    const std::string bytes = read_capped(in.get(), static_cast<std::size_t>(status.st_size));
-    Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                  status.st_mode & 07777));
+    UniqueFd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        status.st_mode & 07777));
     if (out.get() < 0) fail(errno);
-    write_all(out.get(), bytes);
+    std::array<char, kReadChunk> buffer{};
+    for (;;) {
+        const ssize_t n = ::read(in.get(), buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail(errno);
+        if (n == 0) break;
+        write_all(out.get(), buffer.data(), static_cast<std::size_t>(n));
+    }
     if (::fsync(out.get()) != 0) fail(errno);
     if (::close(out.release()) != 0) fail(errno);
 }
 
-// Puts the current content of `file` into `backup` whole or not at all: a hard link (or, where
-// the file system has none, a flushed copy) under a temporary name, renamed over the backup.
-// Best effort: a backup that cannot be made must not stop the save it comes with.
-void keep_previous(const std::filesystem::path& file, const std::filesystem::path& backup) {
-    const std::string temp_name = backup.string() + kTempSuffix;
+// Puts the current content of the regular file `file` into `copy` whole or not at all: a hard
+// link (or, where the file system has none, a flushed copy) under a temporary name, renamed over
+// the copy. The caller holds the lock of the copy's folder, whose temporary name is fixed.
+void put_beside(const std::filesystem::path& file, const std::filesystem::path& copy) {
+    const std::string temp_name = copy.string() + kTempSuffix;
     try {
         if (::unlink(temp_name.c_str()) != 0 && errno != ENOENT) fail(errno);
         if (::link(file.c_str(), temp_name.c_str()) != 0) copy_file_to(file, temp_name);
-        if (::rename(temp_name.c_str(), backup.c_str()) != 0) fail(errno);
-    } catch (const GameError&) {
+        if (::rename(temp_name.c_str(), copy.c_str()) != 0) fail(errno);
+    } catch (...) {
         ::unlink(temp_name.c_str());
+        throw;
     }
-}
-
-// Makes the rename itself last through a crash.
-void sync_folder(const std::filesystem::path& folder) {
-    Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0) fail(errno);
-    if (::fsync(fd.get()) != 0) fail(errno);
-    if (::close(fd.release()) != 0) fail(errno);
+    // When the copy already was a link of the same file (a save killed between its backup and
+    // its rename leaves that), rename() keeps both names: the temporary one must still go.
+    ::unlink(temp_name.c_str());
 }
 
 }  // namespace
@@ -168,9 +175,9 @@ sjis io_error_text(int err) {
     }
 }
 
-std::string read_whole_file(const std::filesystem::path& file, std::size_t max_bytes) {
+FileStart read_file_start(const std::filesystem::path& file, std::size_t max_bytes) {
     // Without blocking, a FIFO that nobody writes to cannot hold the open for ever.
-    Fd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
         if (errno == ENXIO) fail(EACCES);  // a socket, or a device with no driver
         fail_open(errno, file);
@@ -178,9 +185,15 @@ std::string read_whole_file(const std::filesystem::path& file, std::size_t max_b
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0) fail(errno);
     if (!S_ISREG(status.st_mode)) fail(EACCES);
-    std::string data = read_capped(fd.get(), max_bytes);
+    FileStart start = read_start(fd.get(), max_bytes);
     if (::close(fd.release()) != 0) fail(errno);
-    return data;
+    return start;
+}
+
+std::string read_whole_file(const std::filesystem::path& file, std::size_t max_bytes) {
+    FileStart start = read_file_start(file, max_bytes);
+    if (!start.whole) fail(EFBIG);
+    return std::move(start.bytes);
 }
 
 void replace_file(const std::filesystem::path& link_or_file, const std::string& bytes,
@@ -192,31 +205,52 @@ void replace_file(const std::filesystem::path& link_or_file, const std::string& 
     const Target target = final_target(absolute);
     mode_t mode = 0644;
     if (target.status) {
-        // The owner may write anywhere; a file marked read-only still stays untouched.
-        if (!S_ISREG(target.status->st_mode) ||
-            (target.status->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            fail(EACCES);
+        check_replaceable(target);
         mode = target.status->st_mode & 07777;
     }
 
     const std::filesystem::path& file = target.file;
     const std::string temp_name = file.string() + kTempSuffix;
+    // Another program's save would remove this one's temporary file, or rename it half-written.
+    const FolderLock lock(file.parent_path());
     if (::unlink(temp_name.c_str()) != 0 && errno != ENOENT) fail(errno);
-    Fd fd(::open(temp_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                 S_IRUSR | S_IWUSR));
+    UniqueFd fd(::open(temp_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                       S_IRUSR | S_IWUSR));
     if (fd.get() < 0) fail_open(errno, file);
     try {
         if (::fchmod(fd.get(), mode) != 0) fail(errno);
-        write_all(fd.get(), bytes);
+        write_all(fd.get(), bytes.data(), bytes.size());
         if (::fsync(fd.get()) != 0) fail(errno);
         if (::close(fd.release()) != 0) fail(errno);
-        if (backup && target.status) keep_previous(file, *backup);
+        if (backup && target.status) {
+            try {
+                put_beside(file, *backup);
+            } catch (const GameError&) {
+                // Best effort: a backup that cannot be made must not stop the save it comes with.
+            }
+        }
         if (::rename(temp_name.c_str(), file.c_str()) != 0) fail(errno);
     } catch (...) {
         ::unlink(temp_name.c_str());
         throw;
     }
-    sync_folder(file.parent_path());
+    lock.sync_best_effort();
+}
+
+bool keep_copy(const std::filesystem::path& file, const std::filesystem::path& copy) {
+    try {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+        if (ec) return false;
+        const Target target = final_target(absolute);
+        if (!target.status || !S_ISREG(target.status->st_mode)) return false;
+        const FolderLock lock(copy.parent_path());
+        put_beside(target.file, copy);
+        lock.sync_best_effort();
+        return true;
+    } catch (const GameError&) {
+        return false;
+    }
 }
 
 }  // namespace sotsugyo

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "display.h"
@@ -47,6 +48,13 @@ class Game {
     const RunState& state() const { return state_; }
     const SavedRecord& saved() const { return saved_; }
 
+    // Whether this run's start failed to read my.dat. The close's save then writes the record
+    // as the game's rules have it, but leaves my.dat.bak with the last good save.
+    bool load_failed() const { return load_failed_; }
+    // Where the file that the failed load could not read was kept (my.dat.unread beside my.dat);
+    // none when the load succeeded, or there was no regular file to keep, or it could not be kept.
+    const std::optional<std::filesystem::path>& unread_copy() const { return unread_copy_; }
+
   private:
     friend struct testing::GameFixture;  // tests set up a state directly
     friend class SceneScript;            // the ceremony script, scene by scene
@@ -66,6 +74,8 @@ class Game {
     Random random_;
     RunState state_;
     SavedRecord saved_;
+    bool load_failed_ = false;
+    std::optional<std::filesystem::path> unread_copy_;
 };
 
 }  // namespace sotsugyo

@@ -58,7 +58,11 @@ std::optional<int32_t> parse_number(std::string_view token) {
 // line; an LF alone does not; 0x1A ends the data.
 class LineReader {
   public:
-    explicit LineReader(std::string_view data) : data_(data.substr(0, data.find(kEndOfData))) {}
+    explicit LineReader(std::string_view data)
+        : data_(data.substr(0, data.find(kEndOfData))), marked_end_(data_.size() < data.size()) {}
+
+    // Whether every line read so far ended inside the data, or the data ended with 0x1A.
+    bool complete() const { return marked_end_ || !ran_out_; }
 
     sjis text_line() {
         const std::size_t end = std::min(data_.find(kCr, pos_), data_.size());
@@ -70,7 +74,10 @@ class LineReader {
 
     int32_t number_line() {
         while (pos_ < data_.size() && static_cast<unsigned char>(data_[pos_]) <= 0x20) ++pos_;
-        if (pos_ == data_.size()) return 0;
+        if (pos_ == data_.size()) {
+            ran_out_ = true;
+            return 0;
+        }
         const std::size_t start = pos_;
         const auto in_number = [&] {
             return pos_ < data_.size() &&
@@ -86,17 +93,23 @@ class LineReader {
   private:
     void skip_rest_of_line() {
         pos_ = std::min(data_.find(kCr, pos_), data_.size());
-        if (pos_ < data_.size()) ++pos_;
+        if (pos_ == data_.size()) {
+            ran_out_ = true;
+            return;
+        }
+        ++pos_;
         if (pos_ < data_.size() && data_[pos_] == kLf) ++pos_;
     }
 
     std::string_view data_;
+    bool marked_end_;
     std::size_t pos_ = 0;
+    bool ran_out_ = false;
 };
 
 }  // namespace
 
-void read_my(std::string_view data, SavedRecord& record) {
+bool read_my(std::string_view data, SavedRecord& record) {
     LineReader reader(data);
     record.head = reader.text_line();
     record.play_count = reader.number_line();
@@ -106,6 +119,7 @@ void read_my(std::string_view data, SavedRecord& record) {
     record.last_my_name = reader.text_line();
     record.last_girl_name = reader.text_line();
     record.last_boy_name = reader.text_line();
+    return reader.complete();
 }
 
 SavedRecord fresh_record() {

@@ -1,8 +1,11 @@
 // The start and the end of a run, the saved progress, and the two resets.
+#include <cerrno>
+#include <optional>
 #include <utility>
 
 #include "file_io.h"
 #include "game.h"
+#include "game_error.h"
 #include "my_dat.h"
 #include "wrapping.h"
 
@@ -12,6 +15,8 @@ namespace {
 const std::filesystem::path kSaveFile = "my.dat";
 // The save before the last one: a reset or a bad close can be undone by copying it back.
 const std::filesystem::path kBackupFile = "my.dat.bak";
+// A my.dat the start could not read: the close writes over it, so its bytes are kept here.
+const std::filesystem::path kUnreadFile = "my.dat.unread";
 
 // What the start says on some counts of starts.
 const sjis* milestone_text(int32_t play_count) {
@@ -82,13 +87,36 @@ sjis Game::certificate_name_line() const {
 }
 
 void Game::load_my() {
-    read_my(read_whole_file(folder_ / kSaveFile, kMaxSaveBytes), saved_);
+    load_failed_ = false;
+    unread_copy_.reset();
+    try {
+        // Only the first eight lines count: whatever follows them, however long, is not read.
+        const FileStart start = read_file_start(folder_ / kSaveFile, kMaxSaveBytes);
+        SavedRecord record = saved_;
+        bool complete = false;
+        try {
+            complete = read_my(start.bytes, record);
+        } catch (const GameError&) {
+            saved_ = record;  // the fields before the bad number stay as read
+            throw;
+        }
+        if (!complete && !start.whole) throw GameError(io_error_text(EFBIG));
+        saved_ = record;
+    } catch (...) {
+        load_failed_ = true;
+        if (keep_copy(folder_ / kSaveFile, folder_ / kUnreadFile))
+            unread_copy_ = folder_ / kUnreadFile;
+        throw;
+    }
     state_.lv = static_cast<uint8_t>(saved_.save_lv);
 }
 
 void Game::save_my() {
     saved_.save_lv = state_.lv;
-    replace_file(folder_ / kSaveFile, write_my(saved_), folder_ / kBackupFile);
+    // After a failed load the file replaced is no save of this game's: the backup keeps the last.
+    std::optional<std::filesystem::path> backup;
+    if (!load_failed_) backup = folder_ / kBackupFile;
+    replace_file(folder_ / kSaveFile, write_my(saved_), backup);
 }
 
 }  // namespace sotsugyo

@@ -194,14 +194,29 @@ std::string to_utf8(const sjis& cp932) {
     return out;
 }
 
-std::vector<std::string_view> utf8_characters(std::string_view utf8) {
-    std::vector<std::string_view> characters;
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        const std::size_t start = pos;
-        next_code_point(utf8, pos);
-        characters.push_back(utf8.substr(start, pos - start));
+std::size_t utf8_character_end(std::string_view utf8, std::size_t pos) {
+    next_code_point(utf8, pos);
+    return pos;
+}
+
+std::size_t utf8_whole_characters(std::string_view utf8) {
+    // Only a lead byte among the last three can begin a character longer than what is left.
+    constexpr std::size_t kLongestTail = 3;
+    for (std::size_t back = 1; back <= std::min(kLongestTail, utf8.size()); ++back) {
+        const std::size_t pos = utf8.size() - back;
+        const unsigned char c = static_cast<unsigned char>(utf8[pos]);
+        if ((c & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+        std::size_t length = 1;
+        if ((c & 0xE0) == 0xC0) {
+            length = 2;
+        } else if ((c & 0xF0) == 0xE0) {
+            length = 3;
+        } else if ((c & 0xF8) == 0xF0) {
+            length = 4;
+        }
+        return length > back ? pos : utf8.size();
     }
-    return characters;
+    return utf8.size();
 }
 
 sjis decimal(long long value) {

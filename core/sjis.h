@@ -51,9 +51,49 @@ sjis to_sjis_lossy(std::string_view utf8);
 // Code page 932 -> UTF-8; a byte that does not decode becomes U+FFFD.
 std::string to_utf8(const sjis& cp932);
 
-// The characters of a UTF-8 text, each as its bytes; a byte that is no valid
-// UTF-8 stands alone (and has no code page 932 form).
-std::vector<std::string_view> utf8_characters(std::string_view utf8);
+// Where the character that starts at `pos` of a UTF-8 text ends; a byte that is no valid UTF-8
+// stands alone.
+std::size_t utf8_character_end(std::string_view utf8, std::size_t pos);
+
+// The characters of a UTF-8 text, each as its bytes, walked in place without a list of them; a
+// byte that is no valid UTF-8 stands alone (and has no code page 932 form).
+class Utf8Characters {
+  public:
+    class iterator {
+      public:
+        iterator(std::string_view text, std::size_t pos)
+            : text_(text),
+              pos_(pos),
+              end_(pos < text.size() ? utf8_character_end(text, pos) : pos) {}
+        std::string_view operator*() const { return text_.substr(pos_, end_ - pos_); }
+        iterator& operator++() {
+            *this = iterator(text_, end_);
+            return *this;
+        }
+        bool operator==(const iterator& other) const { return pos_ == other.pos_; }
+
+      private:
+        std::string_view text_;
+        std::size_t pos_;
+        std::size_t end_;
+    };
+
+    explicit Utf8Characters(std::string_view text) : text_(text) {}
+    iterator begin() const { return {text_, 0}; }
+    iterator end() const { return {text_, text_.size()}; }
+
+  private:
+    std::string_view text_;
+};
+
+inline Utf8Characters utf8_characters(std::string_view utf8) {
+    return Utf8Characters(utf8);
+}
+
+// The longest start of `utf8` that cuts no character in two: the bytes after it may be the
+// beginning of a character that the text's next piece completes. Reading the pieces' starts
+// one after the other gives the same characters as reading the whole text.
+std::size_t utf8_whole_characters(std::string_view utf8);
 
 // Decimal with ASCII digits, "-" before negatives, no padding.
 sjis decimal(long long value);

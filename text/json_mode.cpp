@@ -3,22 +3,19 @@
 #include <string>
 
 #include "frame_json.h"
+#include "line_input.h"
+#include "long_line.h"
 #include "modes.h"
 #include "session.h"
 
 namespace sotsugyo {
 
-bool read_line(std::istream& in, std::string& line) {
-    if (!std::getline(in, line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
-}
-
 int run_json_mode(const Options& options, uint32_t seed, std::istream& in, std::ostream& out) {
+    LineInput input(in);
     // A question takes the next line as its answer; the end of input answers no.
-    const auto answer = [&in](const sjis&) {
+    const auto answer = [&input](const sjis&) {
         std::string line;
-        return read_line(in, line) && line == "yes";
+        return input.read_line(line) && line == "yes";
     };
     Session session(options.dir, answer);
     // False when the frame could not be written: nobody reads the game any more.
@@ -29,12 +26,13 @@ int run_json_mode(const Options& options, uint32_t seed, std::istream& in, std::
         return static_cast<bool>(out);
     };
 
-    session.start(seed);
+    session.start(seed, std::cerr);
     if (!print_frame()) return 1;
     std::string line;
-    while (read_line(in, line)) {
-        if (line.empty()) continue;
-        const bool closed = session.perform(parse_command(line), line);
+    for (LineRead read; (read = input.read(line)) != LineRead::end;) {
+        if (read == LineRead::line && line.empty()) continue;
+        const bool closed = read == LineRead::line ? session.perform(parse_command(line), line)
+                                                   : perform_long_line(session, input, line);
         if (!print_frame()) return 1;
         if (closed) break;
     }

@@ -2,6 +2,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <ctime>
 #include <iostream>
 #include <variant>
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
         return std::cout ? 0 : 1;
     }
     const uint32_t seed = options.seed ? *options.seed : seed_from_clock();
+    // A file size limit then fails the save's write, reported as a full disk is, instead of
+    // ending the program in the middle of the save.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::ios::sync_with_stdio(false);
     if (options.json) return sotsugyo::run_json_mode(options, seed, std::cin, std::cout);
     sotsugyo::InterruptibleInput terminal(STDIN_FILENO);

@@ -11,7 +11,4 @@ namespace sotsugyo {
 int run_json_mode(const Options& options, uint32_t seed, std::istream& in, std::ostream& out);
 int run_terminal_mode(const Options& options, uint32_t seed, std::istream& in, std::ostream& out);
 
-// Reads one line without its line feed and a carriage return before it.
-bool read_line(std::istream& in, std::string& line);
-
 }  // namespace sotsugyo

@@ -2,6 +2,7 @@
 #include "session.h"
 
 #include "game_error.h"
+#include "unread_notice.h"
 
 namespace sotsugyo {
 
@@ -15,8 +16,9 @@ bool Session::guarded(Handler handler) {
     return !failure;
 }
 
-void Session::start(uint32_t seed) {
+void Session::start(uint32_t seed, std::ostream& notices) {
     guarded([&] { game.start(seed); });
+    if (const auto notice = unread_notice(game)) notices << "sotsugyo-text: " << *notice << '\n';
 }
 
 bool Session::perform(const CommandLine& command, std::string_view line) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 
 #include "command_line.h"
 #include "game.h"
@@ -13,7 +14,9 @@ class Session {
   public:
     Session(std::filesystem::path folder, std::function<bool(const sjis&)> answer);
 
-    void start(uint32_t seed);
+    // Starts the run; when the start could not read my.dat but kept it, one line on `notices`
+    // says where.
+    void start(uint32_t seed, std::ostream& notices);
 
     // Runs one command; a press of a disabled or hidden control does nothing.
     // True when the command closed the window.

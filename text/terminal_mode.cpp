@@ -1,9 +1,10 @@
 // Terminal mode: a line a key, the name box takes whole lines, and every way out closes the window.
-#include <istream>
+#include <iostream>
 #include <ostream>
 #include <string>
 
 #include "interruptible_input.h"
+#include "line_input.h"
 #include "modes.h"
 #include "session.h"
 #include "terminal_keys.h"
@@ -15,17 +16,19 @@ namespace {
 enum class Input { line, interrupt, end };
 
 // The next line; a Ctrl-C gives no line but leaves the input open.
-Input next_line(std::istream& in, std::string& line, std::ostream& out) {
-    if (read_line(in, line)) return Input::line;
+Input next_line(LineInput& in, std::string& line, std::ostream& out) {
+    if (in.read_line(line)) return Input::line;
     out << '\n';  // the prompt's line was left open
     if (!take_interrupt()) return Input::end;
-    in.clear();
+    in.stream().clear();
     return Input::interrupt;
 }
 
 }  // namespace
 
-int run_terminal_mode(const Options& options, uint32_t seed, std::istream& in, std::ostream& out) {
+int run_terminal_mode(const Options& options, uint32_t seed, std::istream& stream,
+                      std::ostream& out) {
+    LineInput in(stream);
     // A Ctrl-C or the end of input while a question is open answers no.
     const auto answer = [&](const sjis& question) {
         show_question(question, out);
@@ -33,7 +36,7 @@ int run_terminal_mode(const Options& options, uint32_t seed, std::istream& in, s
         return next_line(in, line, out) == Input::line && (line == "y" || line == "yes");
     };
     Session session(options.dir, answer);
-    session.start(seed);
+    session.start(seed, std::cerr);
     using Verb = CommandLine::Verb;
     std::string line;
     for (;;) {
@@ -56,7 +59,7 @@ int run_terminal_mode(const Options& options, uint32_t seed, std::istream& in, s
             }
         }
         const bool closed = session.perform(command, line);
-        if (closed || (command.verb == Verb::close && in.eof())) {
+        if (closed || (command.verb == Verb::close && stream.eof())) {
             show_events(session.display.events(), out);
             // A save that failed with no input left to try again is no success.
             return closed ? 0 : 1;

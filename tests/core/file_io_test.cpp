@@ -59,6 +59,24 @@ TEST(FileIo, ReadStopsOneBytePastTheLimit) {
     }
 }
 
+TEST(FileIo, ReadsTheStartOfALongerFile) {
+    const struct {
+        std::size_t size;
+        std::size_t limit;
+    } cases[] = {
+        {0, 0}, {1, 0}, {4, 4}, {5, 4}, {200000, 200000}, {200001, 200000}, {300000, 70000},
+    };
+    for (const auto& c : cases) {
+        std::string bytes(c.size, 'x');
+        for (std::size_t i = 0; i < c.size; i += 997) bytes[i] = static_cast<char>('a' + i % 26);
+        ProgramFolder folder(bytes);
+        const FileStart start = read_file_start(folder.save_file(), c.limit);
+        EXPECT_TRUE(start.bytes == bytes.substr(0, c.limit))
+            << c.size << " bytes, limit " << c.limit;
+        EXPECT_EQ(start.whole, c.size <= c.limit) << c.size << " bytes, limit " << c.limit;
+    }
+}
+
 // Reading this process's memory from address 0, which nothing maps, fails with EIO (5): a read
 // error the game has no words for shows the system's number.
 TEST(FileIo, ReadErrorShowsTheSystemsNumber) {
@@ -256,6 +274,12 @@ TEST(FileIo, TemporaryFileOfAKilledSaveIsReplaced) {
              f.write("other.dat", "other");
              std::filesystem::create_symlink("other.dat", f.path() / "my.dat.new");
          }},
+        {"a FIFO", [](const auto& f) { ::mkfifo((f.path() / "my.dat.new").c_str(), 0644); }},
+        {"a read-only file",
+         [](const auto& f) {
+             f.write("my.dat.new", "half");
+             ::chmod((f.path() / "my.dat.new").c_str(), 0444);
+         }},
     };
     for (const auto& c : cases) {
         ProgramFolder folder;
@@ -285,6 +309,12 @@ TEST(FileIo, ReplaceKeepsWhatItReplacesAsTheBackup) {
          {{"my.dat", "file 420 new"}, {"my.dat.bak", "file 420 old"}}},
         {"the temporary file of a killed backup",
          [](const auto& f) { f.write("my.dat.bak.new", "half"); },
+         {{"my.dat", "file 420 new"}, {"my.dat.bak", "file 420 old"}}},
+        {"a backup that is a link of the file, as a save killed before its rename leaves it",
+         [](const auto& f) {
+             std::filesystem::remove(f.path() / "my.dat.bak");
+             std::filesystem::create_hard_link(f.save_file(), f.path() / "my.dat.bak");
+         },
          {{"my.dat", "file 420 new"}, {"my.dat.bak", "file 420 old"}}},
         {"no save yet: an older backup stays",
          [](const auto& f) {
@@ -359,6 +389,58 @@ TEST(FileIo, FailureHalfWayKeepsTheOldContent) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),
               2);
+}
+
+TEST(FileIo, KeepsACopyOfARegularFileOnly) {
+    const struct {
+        const char* name;
+        std::function<void(const ProgramFolder& folder)> make;
+        std::optional<std::string> kept;  // the file whose mode and bytes the copy has
+    } cases[] = {
+        {"a file", [](const auto& f) { f.write("my.dat", "bytes"); }, "my.dat"},
+        {"an older copy is replaced",
+         [](const auto& f) {
+             f.write("my.dat", "bytes");
+             f.write("my.dat.unread", "older");
+         },
+         "my.dat"},
+        {"the temporary file of a killed copy",
+         [](const auto& f) {
+             f.write("my.dat", "bytes");
+             f.write("my.dat.unread.new", "half");
+         },
+         "my.dat"},
+        {"a copy that already is a link of the file",
+         [](const auto& f) {
+             f.write("my.dat", "bytes");
+             std::filesystem::create_hard_link(f.save_file(), f.path() / "my.dat.unread");
+         },
+         "my.dat"},
+        {"a link: the file it names",
+         [](const auto& f) {
+             std::filesystem::create_directory(f.path() / "elsewhere");
+             f.write("elsewhere/real.dat", "real");
+             std::filesystem::create_symlink("elsewhere/real.dat", f.save_file());
+         },
+         "elsewhere/real.dat"},
+        {"no file", [](const auto&) {}, std::nullopt},
+        {"a dangling link",
+         [](const auto& f) { std::filesystem::create_symlink("gone.dat", f.save_file()); },
+         std::nullopt},
+        {"a folder", [](const auto& f) { std::filesystem::create_directory(f.save_file()); },
+         std::nullopt},
+        {"a FIFO", [](const auto& f) { ::mkfifo(f.save_file().c_str(), 0644); }, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        ProgramFolder folder(std::nullopt);
+        c.make(folder);
+        const std::filesystem::path copy = folder.path() / "my.dat.unread";
+        auto expected = contents(folder.path());
+        expected.erase("my.dat.unread.new");
+        if (c.kept) expected["my.dat.unread"] = expected.at(*c.kept);
+        EXPECT_EQ(keep_copy(folder.save_file(), copy), c.kept.has_value()) << c.name;
+        EXPECT_EQ(contents(folder.path()), expected) << c.name;
+    }
 }
 
 }  // namespace

@@ -105,6 +105,28 @@ TEST(ReadMy, NumberIsAtMostThirtyTwoBytes) {
     EXPECT_EQ(record.save_lv, 5);
 }
 
+TEST(ReadMy, TellsWhetherTheEightLinesEndedInsideTheData) {
+    const struct {
+        const char* name;
+        std::string data;
+        bool complete;
+    } cases[] = {
+        {"eight CR LF lines", "h\r\n1\r\n2\r\n3\r\n4\r\na\r\nb\r\nc\r\n", true},
+        {"eight lines and more after them", "h\r1\r2\r3\r4\ra\rb\rc\rrest of a long file", true},
+        {"the last line without its end", "h\r\n1\r\n2\r\n3\r\n4\r\na\r\nb\r\nc", false},
+        {"five lines", "h\r\n1\r\n2\r\n3\r\n4\r\n", false},
+        {"a number at the end of the data", "h\r\n12", false},
+        {"blanks at the end of the data", "h\r\n  ", false},
+        {"a first line without its end", "head", false},
+        {"nothing", "", false},
+        {"0x1A before the eighth line", "h\r\n1\r\n2\x1A", true},
+    };
+    for (const auto& c : cases) {
+        SavedRecord record;
+        EXPECT_EQ(read_my(c.data, record), c.complete) << c.name;
+    }
+}
+
 TEST(WriteMy, WritesEightCrLfLines) {
     const SavedRecord record{"\x82\xA0 head"_sjis, -3, 255, 100, 12, "me"_sjis, ""_sjis,
                              "\xB1"_sjis};

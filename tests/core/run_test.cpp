@@ -163,19 +163,38 @@ TEST(Start, SaveFileThatIsNoFileIsRefusedAtOnce) {
     }
 }
 
-TEST(Start, SaveFileLongerThanTheLimitIsRefused) {
+// Only the eight lines are read, so anything after them, however long, changes nothing; only a
+// file whose eight lines do not end within the limit is refused.
+TEST(Start, OnlyTheStartOfALongSaveFileIsRead) {
+    const std::string record = save_with(6, 9, 100, 4);
     const struct {
-        std::size_t size;
+        const char* name;
+        std::string data;
         sjis error;
     } cases[] = {
-        {kMaxSaveBytes, kNoError},
-        {kMaxSaveBytes + 1, io_error_text(EFBIG)},
+        {"filler up to the limit", record + std::string(kMaxSaveBytes - record.size(), ' '),
+         kNoError},
+        {"filler one byte past the limit",
+         record + std::string(kMaxSaveBytes + 1 - record.size(), ' '), kNoError},
+        {"a tenth more than the limit of anything",
+         record + std::string(kMaxSaveBytes / 10 * 11, '\xFF'), kNoError},
+        {"a last name that runs past the limit",
+         "head\r\n6\r\n9\r\n100\r\n4\r\nme\r\nshe\r\n" + std::string(kMaxSaveBytes, 'h'),
+         io_error_text(EFBIG)},
+        {"a first line longer than the limit", std::string(kMaxSaveBytes + 1, 'h') + "\r\n6\r\n",
+         io_error_text(EFBIG)},
     };
     for (const auto& c : cases) {
-        // A real record, then filler the reading leaves alone.
-        Harness h(save_with(6) + std::string(c.size - save_with(6).size(), ' '));
-        EXPECT_EQ(error_of([&] { h.start(); }), c.error) << c.size;
-        EXPECT_EQ(h.saved().play_count, c.error == kNoError ? 7 : 0) << c.size;
+        Harness h(c.data);
+        EXPECT_EQ(error_of([&] { h.start(); }), c.error) << c.name;
+        if (c.error != kNoError) {
+            EXPECT_EQ(h.saved().play_count, 0) << c.name;
+            EXPECT_EQ(h.saved().head, ""_sjis) << c.name;
+            continue;
+        }
+        EXPECT_EQ(h.state().lv, 9) << c.name;
+        h.game.close();  // the progress goes on from what was read
+        EXPECT_EQ(h.folder.saved_bytes(), "head\r\n7\r\n9\r\n100\r\n4\r\n\r\n\r\n\r\n") << c.name;
     }
 }
 

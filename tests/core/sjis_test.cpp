@@ -57,5 +57,32 @@ TEST(Sjis, EncodingRefusesWhatHasNoForm) {
     EXPECT_EQ(to_sjis_lossy("/tmp/한/x"), "/tmp/?/x"_sjis);
 }
 
+TEST(Utf8, CharactersAreWalkedOneByOne) {
+    std::vector<std::string> walked;
+    for (const std::string_view c : utf8_characters("a\xE3\x81\x82\xFF\xE3\x81z"))
+        walked.emplace_back(c);
+    EXPECT_EQ(walked, (std::vector<std::string>{"a", "\xE3\x81\x82", "\xFF", "\xE3", "\x81", "z"}));
+}
+
+TEST(Utf8, WholeCharactersStopBeforeOneThatIsCut) {
+    const struct {
+        std::string text;
+        std::size_t whole;
+    } cases[] = {
+        {"", 0},
+        {"abc", 3},
+        {"a\xE3", 1},
+        {"a\xE3\x81", 1},
+        {"a\xE3\x81\x82", 4},
+        {"\xF0\x9F\x98", 0},
+        {"\xF0\x9F\x98\x80", 4},
+        {"\xC3", 0},
+        {"a\xFF", 2},             // no lead byte: it stands alone whatever follows
+        {"\x80\x80\x80\x80", 4},  // continuation bytes with no lead
+        {"\xE3\x81\x82\x81", 4},
+    };
+    for (const auto& c : cases) EXPECT_EQ(utf8_whole_characters(c.text), c.whole) << c.text;
+}
+
 }  // namespace
 }  // namespace sotsugyo

@@ -1,6 +1,8 @@
 // The text front end's own rules: command lines, options, JSON strings, bitmaps and presses.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "command_line.h"
 #include "frame_json.h"
 #include "game_error.h"
@@ -136,7 +138,7 @@ TEST(JsonString, EscapesAndReplaces) {
 TEST(Session, PressesOfDisabledOrHiddenControlsDoNothing) {
     testing::ProgramFolder folder;
     Session session(folder.path(), [](const sjis&) { return false; });
-    session.start(1);
+    session.start(1, std::cerr);
     for (const char* line :
          {"attack", "magic", "stand", "certificate", "enter", "key 13", "type x"}) {
         const std::string before = frame_json(session.game, session.display);
@@ -148,7 +150,7 @@ TEST(Session, PressesOfDisabledOrHiddenControlsDoNothing) {
 TEST(Session, UnknownLinesAreReportedAndChangeNothing) {
     testing::ProgramFolder folder;
     Session session(folder.path(), [](const sjis&) { return false; });
-    session.start(1);
+    session.start(1, std::cerr);
     session.perform(parse_command("jump"), "jump");
     ASSERT_EQ(session.display.events().size(), 1u);
     EXPECT_EQ(session.display.events()[0].kind, Event::Kind::unknown);
@@ -159,7 +161,7 @@ TEST(Session, UnknownLinesAreReportedAndChangeNothing) {
 TEST(Session, ErrorsBecomeTheErrorBoxWithItsFullStop) {
     testing::ProgramFolder folder(std::nullopt);
     Session session(folder.path(), [](const sjis&) { return false; });
-    session.start(1);
+    session.start(1, std::cerr);
     ASSERT_EQ(session.display.events().size(), 1u);
     EXPECT_EQ(session.display.events()[0].kind, Event::Kind::error);
     EXPECT_EQ(session.display.events()[0].text, "ﾌｧｲﾙが見つかりません.");
@@ -167,6 +169,31 @@ TEST(Session, ErrorsBecomeTheErrorBoxWithItsFullStop) {
     EXPECT_EQ(error_box_text("done."_sjis), "done."_sjis);
     EXPECT_EQ(error_box_text("x!"_sjis), "x!"_sjis);
     EXPECT_EQ(error_box_text(""_sjis), ""_sjis);
+}
+
+TEST(Session, AKeptUnreadFileIsToldInOneLine) {
+    const struct {
+        const char* name;
+        std::optional<std::string> save;
+        bool told;
+    } cases[] = {
+        {"a file that loads", testing::kFreshSave, false},
+        {"a file with a bad number", "head\r\n12abc\r\n", true},
+        {"no file", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        testing::ProgramFolder folder(c.save);
+        Session session(folder.path(), [](const sjis&) { return false; });
+        std::ostringstream notices;
+        session.start(1, notices);
+        EXPECT_EQ(notices.str(),
+                  c.told ? "sotsugyo-text: my.dat could not be read; it is kept as " +
+                               (folder.path() / "my.dat.unread").string() +
+                               ", and the close writes a new my.dat but leaves my.dat.bak as it "
+                               "is\n"
+                         : "")
+            << c.name;
+    }
 }
 
 }  // namespace
