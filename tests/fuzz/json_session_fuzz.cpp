@@ -1,0 +1,103 @@
+// libFuzzer entry: any bytes as the input of JSON mode, played on a fresh program folder. The
+// game never fails, every output line is one whole frame (at most one for the start and one for
+// each input line), and no frame grows with the input: a long line costs no more than its cap.
+// A byte 0xF8 followed by a byte n stands for (n + 1) KiB of the byte before it, so that short
+// inputs reach lines longer than the cap (0xF8 is never UTF-8, so no real text is lost).
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "json_value.h"
+#include "line_input.h"
+#include "modes.h"
+#include "my_dat.h"
+
+namespace {
+
+constexpr char kStretch = '\xF8';
+constexpr std::size_t kStretchUnit = 1024;
+// An unknown line shows at most the cap, each byte at most six characters as an escape.
+constexpr std::size_t kLongestFrame = 6 * sotsugyo::kMaxLineBytes + 64 * 1024;
+
+// A 1 x 1 bitmap: the smallest picture the game accepts.
+std::string tiny_bitmap() {
+    std::string b = "BM";
+    const auto u16 = [&](int v) {
+        b += static_cast<char>(v & 0xFF);
+        b += static_cast<char>((v >> 8) & 0xFF);
+    };
+    const auto u32 = [&](int v) {
+        u16(v & 0xFFFF);
+        u16((v >> 16) & 0xFFFF);
+    };
+    u32(58), u32(0), u32(54);
+    u32(40), u32(1), u32(1), u16(1), u16(24), u32(0);
+    u32(4), u32(2835), u32(2835), u32(0), u32(0);
+    b += std::string("\x10\x20\x30\x00", 4);
+    return b;
+}
+
+// One program folder for the whole run, made on first use.
+const std::filesystem::path& program_folder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "sotsugyo-fuzz-XXXXXX").string();
+        const std::filesystem::path made = ::mkdtemp(pattern.data());
+        std::filesystem::create_directory(made / "cg");
+        for (const char* name :
+             {"bak.bmp", "bak2.bmp", "bak3.bmp", "syosyo.bmp", "touji1.bmp", "touji2.bmp"})
+            std::ofstream(made / "cg" / name, std::ios::binary) << tiny_bitmap();
+        return made;
+    }();
+    return folder;
+}
+
+std::string stretched(std::string_view data) {
+    std::string out;
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (data[i] == kStretch && i + 1 < data.size() && !out.empty()) {
+            const auto copies = (static_cast<unsigned char>(data[i + 1]) + 1u) * kStretchUnit;
+            out.append(copies, out.back());
+            ++i;
+        } else {
+            out += data[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const std::string input = stretched({reinterpret_cast<const char*>(data), size});
+    const std::filesystem::path& folder = program_folder();
+    std::ofstream(folder / "my.dat", std::ios::binary | std::ios::trunc)
+        << sotsugyo::write_my(sotsugyo::fresh_record());
+
+    sotsugyo::Options options;
+    options.dir = folder;
+    std::istringstream in(input);
+    std::ostringstream out;
+    if (sotsugyo::run_json_mode(options, 42, in, out) != 0) std::abort();
+
+    std::size_t lines = 1;
+    for (const char c : input) lines += c == '\n';
+    std::istringstream frames(out.str());
+    std::size_t count = 0;
+    for (std::string frame; std::getline(frames, frame); ++count) {
+        if (frame.size() > kLongestFrame) std::abort();
+        const auto parsed =
+            sotsugyo::testing::Json::parse(frame);  // throws, and so fails, on a bad one
+        if (!parsed.has("events") || !parsed.has("state") || !parsed.has("saved") ||
+            !parsed.has("controls"))
+            std::abort();
+    }
+    if (count < 1 || count > lines + 1) std::abort();
+    return 0;
+}
