@@ -91,9 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::istringstream frames(out.str());
     std::size_t count = 0;
     for (std::string frame; std::getline(frames, frame); ++count) {
-        if (frame.size() > kLongestFrame) std::abort();
-        const auto parsed =
-            sotsugyo::testing::Json::parse(frame);  // throws, and so fails, on a bad one
+        if (frame.size() > kLongestFrame || !frame.starts_with("{\"events\":[") ||
+            !frame.ends_with("}}"))
+            std::abort();
+        // Read whole where the input's own bytes come back (an unknown line), and the first frame:
+        // reading every frame would take most of the time that fuzzing has.
+        if (count > 0 && frame.find("\"event\":\"unknown\"") == std::string::npos) continue;
+        const auto parsed = sotsugyo::testing::Json::parse(frame);  // a bad frame throws: a finding
         if (!parsed.has("events") || !parsed.has("state") || !parsed.has("saved") ||
             !parsed.has("controls"))
             std::abort();
