@@ -1,10 +1,12 @@
 // libFuzzer entry: any bytes as the input of JSON mode, played on a fresh program folder. The
 // game never fails, every output line is one whole frame (at most one for the start and one for
 // each input line), and no frame grows with the input: a long line costs no more than its cap.
-// A byte 0xF8 followed by a byte n stands for (n + 1) KiB of the byte before it, so that short
-// inputs reach lines longer than the cap (0xF8 is never UTF-8, so no real text is lost).
+// A byte 0xF8 followed by a byte n stands for (n + 1) KiB of the byte before it (up to four times
+// the cap in all), so that short inputs reach lines longer than the cap (0xF8 is never UTF-8, so
+// no real text is lost).
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +24,8 @@ namespace {
 
 constexpr char kStretch = '\xF8';
 constexpr std::size_t kStretchUnit = 1024;
+// Four pieces of the cap are enough to cross it twice; more would only slow the fuzzing down.
+constexpr std::size_t kMostStretched = 4 * sotsugyo::kMaxLineBytes;
 // An unknown line shows at most the cap, each byte at most six characters as an escape.
 constexpr std::size_t kLongestFrame = 6 * sotsugyo::kMaxLineBytes + 64 * 1024;
 
@@ -62,8 +66,10 @@ std::string stretched(std::string_view data) {
     std::string out;
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (data[i] == kStretch && i + 1 < data.size() && !out.empty()) {
-            const auto copies = (static_cast<unsigned char>(data[i + 1]) + 1u) * kStretchUnit;
-            out.append(copies, out.back());
+            const std::size_t copies =
+                (static_cast<unsigned char>(data[i + 1]) + std::size_t{1}) * kStretchUnit;
+            const std::size_t room = kMostStretched - std::min(kMostStretched, out.size());
+            out.append(std::min(copies, room), out.back());
             ++i;
         } else {
             out += data[i];
