@@ -47,19 +47,33 @@ std::string tiny_bitmap() {
     return b;
 }
 
-// One program folder for the whole run, made on first use.
-const std::filesystem::path& program_folder() {
-    static const std::filesystem::path folder = [] {
+// One program folder for the whole run, made on first use and removed when the fuzzer exits.
+class ProgramFolder {
+  public:
+    ProgramFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "sotsugyo-fuzz-XXXXXX").string();
-        const std::filesystem::path made = ::mkdtemp(pattern.data());
-        std::filesystem::create_directory(made / "cg");
+        path_ = ::mkdtemp(pattern.data());
+        std::filesystem::create_directory(path_ / "cg");
         for (const char* name :
              {"bak.bmp", "bak2.bmp", "bak3.bmp", "syosyo.bmp", "touji1.bmp", "touji2.bmp"})
-            std::ofstream(made / "cg" / name, std::ios::binary) << tiny_bitmap();
-        return made;
-    }();
-    return folder;
+            std::ofstream(path_ / "cg" / name, std::ios::binary) << tiny_bitmap();
+    }
+    ~ProgramFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+const std::filesystem::path& program_folder() {
+    static const ProgramFolder folder;
+    return folder.path();
 }
 
 std::string stretched(std::string_view data) {
