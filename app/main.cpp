@@ -1,5 +1,6 @@
 // The window program: start the game in its main window and serve events until it is closed.
 #include <QApplication>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -37,6 +38,8 @@ std::unique_ptr<QApplication> make_application(int& argc, char** argv, Arguments
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file size limit fails the save, which then says so, instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (const auto answer = sotsugyo::app::answer_without_window(argc, argv)) {
         std::cout << *answer << std::flush;
         return std::cout ? 0 : 1;

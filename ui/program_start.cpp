@@ -14,6 +14,7 @@
 #include "program_folder.h"
 #include "random.h"
 #include "sjis.h"
+#include "unread_notice.h"
 
 namespace sotsugyo::ui {
 namespace {
@@ -48,6 +49,8 @@ std::unique_ptr<TForm1> start_program(SoundDevice sound_device) {
         show_error_box(nullptr, message_of(failure));
         return nullptr;
     }
+    if (const auto notice = unread_notice(form->game()))
+        std::cerr << "sotsugyo: " << *notice << std::endl;
     form->show();
     return form;
 }
