@@ -4,17 +4,21 @@
 #include <string_view>
 
 #include "program_folder.h"
+#include "save_folder.h"
 #include "window_scale.h"
 
 namespace sotsugyo::app {
 namespace {
 
-std::string program_folder() {
-    const auto folder = sotsugyo::program_folder();
-    return folder ? folder->string() : std::string("the folder of this program");
+// The rule, and the folder it chose; without the program folder, the rule alone.
+std::string where_the_progress_is(const Environment& environment) {
+    std::optional<GameFolders> folders;
+    if (const auto program = sotsugyo::program_folder())
+        folders = game_folders(*program, environment);
+    return save_folder_usage(folders);
 }
 
-std::string usage_text() {
+std::string usage_text(const Environment& environment) {
     const std::string scales =
         std::to_string(ui::kMinScale) + " to " + std::to_string(ui::kMaxScale);
     return "Usage: sotsugyo [--no-sound] [--scale N] [Qt options such as -platform NAME]\n"
@@ -37,18 +41,18 @@ std::string usage_text() {
            "Keys: Tab moves between the buttons, Space or Enter presses the one that has\n"
            "the focus, Enter in the name box goes on. Closing the window asks, then saves.\n"
            "\n"
-           "The progress is kept in my.dat in the program folder, and the save before\n"
-           "it in my.dat.bak (to undo a reset, copy it over my.dat while the game is\n"
-           "not running):\n  " +
-           program_folder() + "\n";
+           "The program folder is the folder of this program.\n" +
+           where_the_progress_is(environment) +
+           "To undo a reset, copy my.dat.bak over my.dat while the game is not running.\n";
 }
 
 }  // namespace
 
-std::optional<std::string> answer_without_window(int argc, char** argv) {
+std::optional<std::string> answer_without_window(int argc, char** argv,
+                                                 const Environment& environment) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") return usage_text();
+        if (arg == "--help" || arg == "-h") return usage_text(environment);
         if (arg == "--version") return "Sotsugyo " SOTSUGYO_VERSION "\n";
     }
     return std::nullopt;

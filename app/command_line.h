@@ -4,10 +4,14 @@
 #include <optional>
 #include <string>
 
+#include "save_folder.h"
+
 namespace sotsugyo::app {
 
 // The text to print and exit with status 0 for --help or --version; nothing when the game should
-// start. Looked at before Qt starts, so that it works without a display.
-std::optional<std::string> answer_without_window(int argc, char** argv);
+// start. Looked at before Qt starts, so that it works without a display. The usage tells where
+// the progress is kept, which `environment` has a say in.
+std::optional<std::string> answer_without_window(int argc, char** argv,
+                                                 const Environment& environment);
 
 }  // namespace sotsugyo::app

@@ -40,7 +40,10 @@ std::unique_ptr<QApplication> make_application(int& argc, char** argv, Arguments
 int main(int argc, char** argv) {
     // A file size limit fails the save, which then says so, instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    if (const auto answer = sotsugyo::app::answer_without_window(argc, argv)) {
+    const sotsugyo::Environment environment = [](const char* name) -> const char* {
+        return std::getenv(name);
+    };
+    if (const auto answer = sotsugyo::app::answer_without_window(argc, argv, environment)) {
         std::cout << *answer << std::flush;
         return std::cout ? 0 : 1;
     }
@@ -63,7 +66,7 @@ int main(int argc, char** argv) {
     }
     if (scale.scale && !sotsugyo::ui::remember_window_scale(*scale.scale))
         std::cerr << "sotsugyo: the scale could not be remembered for the next start\n";
-    const auto form = sotsugyo::ui::start_program(sound);
+    const auto form = sotsugyo::ui::start_program(sound, environment);
     if (!form) return EXIT_FAILURE;
     return QApplication::exec();
 }

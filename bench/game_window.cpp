@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     QApplication app(qt_argc, argv);
     try {
         FrameHolds holds;
-        sotsugyo::ui::TForm1 form(folder, kSeed, holds.pause());
+        sotsugyo::ui::TForm1 form(std::filesystem::path(folder), kSeed, holds.pause());
         if (mode == "first-frame") {
             FirstFrame first_frame(form);
             form.show();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "display.h"
+#include "game_folders.h"
 #include "random.h"
 #include "state.h"
 
@@ -19,9 +20,12 @@ class SceneScript;
 
 class Game {
   public:
-    // `program_folder` holds my.dat and the pictures of cg/ for the whole run.
-    Game(Display& display, std::filesystem::path program_folder)
-        : display_(display), folder_(std::move(program_folder)) {}
+    // The pictures of cg/ come from the program folder; my.dat is read from the save folder, or
+    // from the program folder while the save folder has none, and saved into the save folder.
+    Game(Display& display, GameFolders folders)
+        : display_(display),
+          folder_(std::move(folders.program)),
+          save_folder_(std::move(folders.save)) {}
 
     // Start and end of a run, and the two resets.
     void start(uint32_t seed);
@@ -52,7 +56,8 @@ class Game {
     // as the game's rules have it, but leaves my.dat.bak with the last good save.
     bool load_failed() const { return load_failed_; }
     // Where the file that the failed load could not read was kept (my.dat.unread beside my.dat);
-    // none when the load succeeded, or there was no regular file to keep, or it could not be kept.
+    // none when the load succeeded, or there was no regular file to keep, or it could not be kept,
+    // or it was the program folder's fresh my.dat, read for want of a save in the save folder.
     const std::optional<std::filesystem::path>& unread_copy() const { return unread_copy_; }
 
   private:
@@ -61,6 +66,7 @@ class Game {
 
     void load_my();
     void save_my();
+    std::filesystem::path save_to_load() const;
     void advance();
     void next_scene();
     void enable_commands(bool enabled);
@@ -71,6 +77,7 @@ class Game {
 
     Display& display_;
     const std::filesystem::path folder_;
+    const std::optional<std::filesystem::path> save_folder_;
     Random random_;
     RunState state_;
     SavedRecord saved_;

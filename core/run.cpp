@@ -7,6 +7,7 @@
 #include "game.h"
 #include "game_error.h"
 #include "my_dat.h"
+#include "save_folder.h"
 #include "wrapping.h"
 
 namespace sotsugyo {
@@ -86,12 +87,26 @@ sjis Game::certificate_name_line() const {
     return sj<u8"３年１組 ">() + state_.my_name;
 }
 
+// The save folder's my.dat; while a save folder of its own has none, the program folder's fresh
+// one, so that a first start there begins as a new install does.
+std::filesystem::path Game::save_to_load() const {
+    if (!save_folder_) return folder_ / kSaveFile;
+    const std::filesystem::path saved = *save_folder_ / kSaveFile;
+    if (*save_folder_ == folder_) return saved;
+    std::error_code ec;
+    // A link that leads nowhere is a save all the same: the save writes through it.
+    if (std::filesystem::symlink_status(saved, ec).type() != std::filesystem::file_type::not_found)
+        return saved;
+    return folder_ / kSaveFile;
+}
+
 void Game::load_my() {
     load_failed_ = false;
     unread_copy_.reset();
+    const std::filesystem::path file = save_to_load();
     try {
         // Only the first eight lines count: whatever follows them, however long, is not read.
-        const FileStart start = read_file_start(folder_ / kSaveFile, kMaxSaveBytes);
+        const FileStart start = read_file_start(file, kMaxSaveBytes);
         SavedRecord record = saved_;
         bool complete = false;
         try {
@@ -104,8 +119,11 @@ void Game::load_my() {
         saved_ = record;
     } catch (...) {
         load_failed_ = true;
-        if (keep_copy(folder_ / kSaveFile, folder_ / kUnreadFile))
-            unread_copy_ = folder_ / kUnreadFile;
+        // Only a save of the save folder is written over by the close; the program folder's
+        // fresh my.dat, read in its place, never is.
+        if (save_folder_ && file == *save_folder_ / kSaveFile &&
+            keep_copy(file, *save_folder_ / kUnreadFile))
+            unread_copy_ = *save_folder_ / kUnreadFile;
         throw;
     }
     state_.lv = static_cast<uint8_t>(saved_.save_lv);
@@ -113,10 +131,13 @@ void Game::load_my() {
 
 void Game::save_my() {
     saved_.save_lv = state_.lv;
+    // With nowhere the player may write, the save is refused as a folder without rights is.
+    if (!save_folder_) throw GameError(io_error_text(EACCES));
+    if (*save_folder_ != folder_) make_save_folder(*save_folder_);
     // After a failed load the file replaced is no save of this game's: the backup keeps the last.
     std::optional<std::filesystem::path> backup;
-    if (!load_failed_) backup = folder_ / kBackupFile;
-    replace_file(folder_ / kSaveFile, write_my(saved_), backup);
+    if (!load_failed_) backup = *save_folder_ / kBackupFile;
+    replace_file(*save_folder_ / kSaveFile, write_my(saved_), backup);
 }
 
 }  // namespace sotsugyo

@@ -17,7 +17,7 @@ int run_json_mode(const Options& options, uint32_t seed, std::istream& in, std::
         std::string line;
         return input.read_line(line) && line == "yes";
     };
-    Session session(options.dir, answer);
+    Session session(game_folders(options), answer);
     // False when the frame could not be written: nobody reads the game any more.
     const auto print_frame = [&] {
         out << frame_json(session.game, session.display) << '\n' << std::flush;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <variant>
@@ -27,14 +28,15 @@ uint32_t seed_from_clock() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto parsed = sotsugyo::parse_options(argc, argv);
+    auto parsed = sotsugyo::parse_options(argc, argv);
     if (const auto* reason = std::get_if<std::string>(&parsed)) {
         std::cerr << "sotsugyo-text: " << *reason << '\n';
         return 2;
     }
-    const auto& options = std::get<sotsugyo::Options>(parsed);
+    auto& options = std::get<sotsugyo::Options>(parsed);
+    options.environment = [](const char* name) -> const char* { return std::getenv(name); };
     if (options.help || options.version) {
-        std::cout << (options.help ? sotsugyo::usage_text() : sotsugyo::version_text())
+        std::cout << (options.help ? sotsugyo::usage_text(options) : sotsugyo::version_text())
                   << std::flush;
         return std::cout ? 0 : 1;
     }

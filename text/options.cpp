@@ -62,4 +62,8 @@ std::variant<Options, std::string> parse_options(int argc, char** argv) {
     return options;
 }
 
+GameFolders game_folders(const Options& options) {
+    return game_folders(options.dir, options.environment);
+}
+
 }  // namespace sotsugyo

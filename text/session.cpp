@@ -6,8 +6,8 @@
 
 namespace sotsugyo {
 
-Session::Session(std::filesystem::path folder, std::function<bool(const sjis&)> answer)
-    : display(folder, std::move(answer)), game(display, folder) {}
+Session::Session(GameFolders folders, std::function<bool(const sjis&)> answer)
+    : display(folders.program, std::move(answer)), game(display, std::move(folders)) {}
 
 template <typename Handler>
 bool Session::guarded(Handler handler) {

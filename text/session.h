@@ -12,7 +12,8 @@ namespace sotsugyo {
 
 class Session {
   public:
-    Session(std::filesystem::path folder, std::function<bool(const sjis&)> answer);
+    // The pictures come from the program folder; the progress goes to the save folder.
+    Session(GameFolders folders, std::function<bool(const sjis&)> answer);
 
     // Starts the run; when the start could not read my.dat but kept it, one line on `notices`
     // says where.

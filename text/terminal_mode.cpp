@@ -35,7 +35,7 @@ int run_terminal_mode(const Options& options, uint32_t seed, std::istream& strea
         std::string line;
         return next_line(in, line, out) == Input::line && (line == "y" || line == "yes");
     };
-    Session session(options.dir, answer);
+    Session session(game_folders(options), answer);
     session.start(seed, std::cerr);
     using Verb = CommandLine::Verb;
     std::string line;

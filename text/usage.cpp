@@ -5,7 +5,7 @@
 
 namespace sotsugyo {
 
-std::string usage_text() {
+std::string usage_text(const Options& options) {
     std::string text =
         "Usage: sotsugyo-text [--json] [--dir DIR] [--seed N]\n"
         "       sotsugyo-text --help | --version\n"
@@ -26,9 +26,11 @@ std::string usage_text() {
         "While the name box is shown, every line is the name. q, Ctrl-C and the end of\n"
         "input (Ctrl-D) ask 卒業式すき？ and then save, as closing the window does.\n"
         "\n"
-        "The progress is kept in my.dat in the program folder: the folder of this\n"
-        "program, or DIR with --dir. Every save keeps the one before as my.dat.bak.\n";
-    return text;
+        "The program folder is the folder of this program, or DIR with --dir.\n";
+    // Without its program folder (only --help or --version asked) the rule alone is told.
+    std::optional<GameFolders> folders;
+    if (!options.dir.empty()) folders = game_folders(options);
+    return text + save_folder_usage(folders);
 }
 
 std::string version_text() {

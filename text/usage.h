@@ -3,9 +3,12 @@
 
 #include <string>
 
+#include "options.h"
+
 namespace sotsugyo {
 
-std::string usage_text();
+// Ends with where the options' run keeps its progress.
+std::string usage_text(const Options& options);
 std::string version_text();
 
 }  // namespace sotsugyo

@@ -44,9 +44,9 @@ QTimer* make_timer(QObject* parent, const char* name, int milliseconds) {
 
 }  // namespace
 
-TForm1::TForm1(std::filesystem::path program_folder, uint32_t seed,
-               PictureEffects::Pause hold_frame, SoundDevice sound_device)
-    : folder_(std::move(program_folder)), sound_(sound_device), game_(*this, folder_) {
+TForm1::TForm1(GameFolders folders, uint32_t seed, PictureEffects::Pause hold_frame,
+               SoundDevice sound_device)
+    : folder_(folders.program), sound_(sound_device), game_(*this, std::move(folders)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(from_sjis(window_start().window_caption));
     setWindowIcon(program_icon());

@@ -31,8 +31,9 @@ class TForm1 : public QWidget, public Display {
 
     // Builds the controls, starts both timers and runs the game's start (start) with `seed`.
     // `hold_frame` keeps each animation frame on screen; the player's window sleeps. Throws
-    // SoundOutputError when the sound cannot go to `sound_device`.
-    TForm1(std::filesystem::path program_folder, uint32_t seed,
+    // SoundOutputError when the sound cannot go to `sound_device`. The pictures and sounds come
+    // from the program folder of `folders`, and the progress goes to its save folder.
+    TForm1(GameFolders folders, uint32_t seed,
            PictureEffects::Pause hold_frame = PictureEffects::sleep,
            SoundDevice sound_device = SoundDevice::system);
 

@@ -28,7 +28,7 @@ void tell_no_sound_output(const SoundOutputError& failure, const std::filesystem
 
 }  // namespace
 
-std::unique_ptr<TForm1> start_program(SoundDevice sound_device) {
+std::unique_ptr<TForm1> start_program(SoundDevice sound_device, const Environment& environment) {
     install_accessibility();
     const QTime now = QDateTime::currentDateTimeUtc().time();
     const uint32_t seed = seed_from_time_of_day(now.hour(), now.minute(), now.second(), now.msec());
@@ -40,8 +40,8 @@ std::unique_ptr<TForm1> start_program(SoundDevice sound_device) {
     }
     std::unique_ptr<TForm1> form;
     try {
-        form = std::make_unique<TForm1>(program->parent_path(), seed, PictureEffects::sleep,
-                                        sound_device);
+        form = std::make_unique<TForm1>(game_folders(program->parent_path(), environment), seed,
+                                        PictureEffects::sleep, sound_device);
     } catch (const SoundOutputError& failure) {
         tell_no_sound_output(failure, *program);
         return nullptr;

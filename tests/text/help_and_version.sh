@@ -19,7 +19,7 @@ expect --version --version
 [ "$(cat "$out")" = "sotsugyo-text (Sotsugyo) $version" ] || { echo "--version printed:"; cat "$out"; exit 1; }
 
 expect --help --help
-for word in --json --dir --seed --help --version my.dat 卒業式すき？ Ctrl-C; do
+for word in --json --dir --seed --help --version my.dat XDG_DATA_HOME 卒業式すき？ Ctrl-C; do
     grep -qF -- "$word" "$out" || { echo "--help does not mention $word:"; cat "$out"; exit 1; }
 done
 grep -qE '^  q  終わる$' "$out" || { echo "--help does not list the key q:"; cat "$out"; exit 1; }

@@ -23,7 +23,7 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 run 0 --version
 [ "$(cat "$out")" = "Sotsugyo $version" ] || { echo "--version printed:"; cat "$out"; exit 1; }
 run 0 --help
-for word in Usage --help --version --no-sound --scale QT_SCALE_FACTOR my.dat my.dat.bak sotsugyo-text "$(dirname "$(readlink -f "$bin")")"; do
+for word in Usage --help --version --no-sound --scale QT_SCALE_FACTOR my.dat my.dat.bak XDG_DATA_HOME sotsugyo-text "$(dirname "$(readlink -f "$bin")")"; do
     grep -qF -- "$word" "$out" || { echo "--help does not mention $word:"; cat "$out"; exit 1; }
 done
 [ ! -s "$err" ] || { echo "--help wrote to standard error:"; cat "$err"; exit 1; }
