@@ -1,11 +1,11 @@
 // The usage names the keys a player needs and the place of the save file.
-#include "command_line.h"
+#include "app/command_line.h"
 
 #include <string_view>
 
-#include "program_folder.h"
-#include "save_folder.h"
-#include "window_scale.h"
+#include "core/program_folder.h"
+#include "core/save_folder.h"
+#include "ui/window_scale.h"
 
 namespace sotsugyo::app {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "save_folder.h"
+#include "core/save_folder.h"
 
 namespace sotsugyo::app {
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "command_line.h"
-#include "program_start.h"
-#include "sound_option.h"
-#include "window_scale.h"
+#include "app/command_line.h"
+#include "ui/program_start.h"
+#include "ui/sound_option.h"
+#include "ui/window_scale.h"
 
 namespace {
 

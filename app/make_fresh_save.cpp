@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "my_dat.h"
+#include "core/my_dat.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

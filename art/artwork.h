@@ -1,7 +1,7 @@
 // The drawings of the artwork, one function each, listed by the catalogue.
 #pragma once
 
-#include "canvas.h"
+#include "art/canvas.h"
 
 namespace art {
 

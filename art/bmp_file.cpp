@@ -1,12 +1,12 @@
 // The bitmap file layout: file header, 40-byte info header, palette, rows bottom-up padded to 4.
-#include "bmp_file.h"
+#include "art/bmp_file.h"
 
 #include <cstdint>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
 
-#include "palette.h"
+#include "art/palette.h"
 
 namespace art {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "canvas.h"
+#include "art/canvas.h"
 
 namespace art {
 

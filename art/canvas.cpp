@@ -1,13 +1,13 @@
 // The drawing operations of a canvas: no anti-aliasing anywhere, so every pixel stays a palette
 // one.
-#include "canvas.h"
+#include "art/canvas.h"
 
 #include <QPainter>
 #include <QPolygon>
 #include <cstdlib>
 #include <cstring>
 
-#include "palette.h"
+#include "art/palette.h"
 
 namespace art {
 

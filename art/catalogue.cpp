@@ -1,10 +1,10 @@
 // The list of artwork, in the order the contact sheet shows it.
-#include "catalogue.h"
+#include "art/catalogue.h"
 
-#include "artwork.h"
-#include "hall.h"
-#include "seal.h"
-#include "sheets.h"
+#include "art/artwork.h"
+#include "art/hall.h"
+#include "art/seal.h"
+#include "art/sheets.h"
 
 namespace art {
 

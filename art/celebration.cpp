@@ -4,12 +4,12 @@
 // window covers x 176 on over the upper half. So everything stays between x 26 and 195, whole.
 #include <cmath>
 
-#include "artwork.h"
-#include "hall.h"
-#include "lettering.h"
-#include "nature.h"
-#include "palette.h"
-#include "people.h"
+#include "art/artwork.h"
+#include "art/hall.h"
+#include "art/lettering.h"
+#include "art/nature.h"
+#include "art/palette.h"
+#include "art/people.h"
 
 namespace art {
 namespace {

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "wav_writer.h"
+#include "art/wav_writer.h"
 
 namespace {
 

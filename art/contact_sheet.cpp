@@ -1,16 +1,16 @@
 // Lays the artwork out in rows on a neutral ground, each at 2x with its file name above it, then
 // the overlays as the window places them.
-#include "contact_sheet.h"
+#include "art/contact_sheet.h"
 
 #include <QString>
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
 
-#include "catalogue.h"
-#include "lettering.h"
-#include "palette.h"
-#include "placements.h"
+#include "art/catalogue.h"
+#include "art/lettering.h"
+#include "art/palette.h"
+#include "art/placements.h"
 
 namespace art {
 

@@ -1,10 +1,10 @@
 // The diploma picture (syosyo.bmp): the certificate in its open folder, held up in the player's
 // own hands, which come up from the picture's lower corners.
-#include "artwork.h"
-#include "hall.h"
-#include "lettering.h"
-#include "palette.h"
-#include "seal.h"
+#include "art/artwork.h"
+#include "art/hall.h"
+#include "art/lettering.h"
+#include "art/palette.h"
+#include "art/seal.h"
 
 namespace art {
 namespace {

@@ -2,10 +2,10 @@
 // stands at (50, 0)-(150, 100), where the effect draws it, so the hand-over happens in place.
 // The principal steps from his chair to the lectern and back: the last frame, which stays on
 // the stage, is the hall's own picture there.
-#include "hall.h"
-#include "palette.h"
-#include "people.h"
-#include "sheets.h"
+#include "art/hall.h"
+#include "art/palette.h"
+#include "art/people.h"
+#include "art/sheets.h"
 
 namespace art {
 namespace {

@@ -1,13 +1,13 @@
 // The gymnasium at the ceremony: red and white curtains, the banner, the lectern with the
 // principal's chair beside it, calm seats and the piano.
-#include "hall.h"
+#include "art/hall.h"
 
 #include <QString>
 
-#include "lettering.h"
-#include "palette.h"
-#include "people.h"
-#include "random.h"
+#include "art/lettering.h"
+#include "art/palette.h"
+#include "art/people.h"
+#include "art/random.h"
 
 namespace art {
 namespace {

@@ -1,7 +1,7 @@
 // The ceremony hall (bak.bmp): the stage with its banner, lectern and flowers, and the seats.
 #pragma once
 
-#include "canvas.h"
+#include "art/canvas.h"
 
 namespace art {
 

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "lettering.h"
-#include "palette.h"
-#include "random.h"
-#include "sheets.h"
+#include "art/lettering.h"
+#include "art/palette.h"
+#include "art/random.h"
+#include "art/sheets.h"
 
 namespace art {
 namespace {

@@ -2,9 +2,9 @@
 // at 64 and 128 pixels in shapes, with the finer shading and outline a larger icon has room for.
 #include <cmath>
 
-#include "artwork.h"
-#include "palette.h"
-#include "program_icon_rows.h"
+#include "art/artwork.h"
+#include "art/palette.h"
+#include "art/program_icon_rows.h"
 
 namespace art {
 namespace {

@@ -1,5 +1,5 @@
 // Sets text with the IPA faces: no anti-aliasing, cut tight, so it can be centred by its ink.
-#include "lettering.h"
+#include "art/lettering.h"
 
 #include <QFontDatabase>
 #include <QPainter>

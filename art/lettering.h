@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "canvas.h"
+#include "art/canvas.h"
 
 namespace art {
 

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "palette.h"
-#include "random.h"
-#include "sheets.h"
+#include "art/palette.h"
+#include "art/random.h"
+#include "art/sheets.h"
 
 namespace art {
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <utility>
 
-#include "bmp_file.h"
-#include "catalogue.h"
-#include "contact_sheet.h"
-#include "lettering.h"
-#include "placements.h"
+#include "art/bmp_file.h"
+#include "art/catalogue.h"
+#include "art/contact_sheet.h"
+#include "art/lettering.h"
+#include "art/placements.h"
 
 namespace {
 

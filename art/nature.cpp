@@ -1,10 +1,10 @@
 // Blossom clouds built from ragged clumps, each lit from the top left; loose petals.
-#include "nature.h"
+#include "art/nature.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "palette.h"
+#include "art/palette.h"
 
 namespace art {
 

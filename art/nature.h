@@ -1,8 +1,8 @@
 // Spring in pixels: cherry trees in blossom and single petals, placed by the seeded generator.
 #pragma once
 
-#include "canvas.h"
-#include "random.h"
+#include "art/canvas.h"
+#include "art/random.h"
 
 namespace art {
 

@@ -1,5 +1,5 @@
 // Looks colours up in the palette and gives each its outline shade.
-#include "palette.h"
+#include "art/palette.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 // Graduates from behind and the principal from the front, built from ellipses and a few rows.
-#include "people.h"
+#include "art/people.h"
 
-#include "palette.h"
+#include "art/palette.h"
 
 namespace art {
 

@@ -1,8 +1,8 @@
 // The people of the pictures: graduates seen from behind, the principal behind his lectern.
 #pragma once
 
-#include "canvas.h"
-#include "random.h"
+#include "art/canvas.h"
+#include "art/random.h"
 
 namespace art {
 

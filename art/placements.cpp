@@ -1,13 +1,13 @@
 // Composes the picture area the way the window does: the background stretched to 400 x 300, the
 // overlay's picture stretched over it from its left edge, its bottom-left colour left out.
-#include "placements.h"
+#include "art/placements.h"
 
 #include <QString>
 #include <stdexcept>
 
-#include "artwork.h"
-#include "hall.h"
-#include "sheets.h"
+#include "art/artwork.h"
+#include "art/hall.h"
+#include "art/sheets.h"
 
 namespace art {
 namespace {

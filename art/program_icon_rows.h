@@ -7,7 +7,7 @@
 #include <array>
 #include <utility>
 
-#include "palette.h"
+#include "art/palette.h"
 
 namespace art {
 

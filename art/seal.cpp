@@ -2,11 +2,11 @@
 // right. The characters are drawn pixel by pixel with a red pixel between any two strokes: the
 // certificate stretches the 30-pixel seal to 61 x 53, unevenly, and a face's hairlines and
 // touching strokes would run together there.
-#include "seal.h"
+#include "art/seal.h"
 
 #include <initializer_list>
 
-#include "palette.h"
+#include "art/palette.h"
 
 namespace art {
 namespace {

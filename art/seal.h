@@ -1,7 +1,7 @@
 // The principal's red square seal: four characters from 30 pixels up, 印 alone from 14.
 #pragma once
 
-#include "canvas.h"
+#include "art/canvas.h"
 
 namespace art {
 

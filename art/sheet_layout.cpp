@@ -1,6 +1,6 @@
 // What every sheet shares: frames laid out from the left, command frames on the key colour.
-#include "palette.h"
-#include "sheets.h"
+#include "art/palette.h"
+#include "art/sheets.h"
 
 namespace art {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "canvas.h"
+#include "art/canvas.h"
 
 namespace art {
 

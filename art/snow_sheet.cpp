@@ -1,9 +1,9 @@
 // yuki: snow falling past a window of the hall on a grey winter day, three frames that loop. Each
 // flake class falls a whole number of pixels a frame and repeats every three steps, so frame 2
 // flows into frame 0.
-#include "palette.h"
-#include "random.h"
-#include "sheets.h"
+#include "art/palette.h"
+#include "art/random.h"
+#include "art/sheets.h"
 
 namespace art {
 namespace {

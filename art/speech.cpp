@@ -3,11 +3,11 @@
 // here to appear in the middle of the picture.
 #include <algorithm>
 
-#include "artwork.h"
-#include "hall.h"
-#include "lettering.h"
-#include "palette.h"
-#include "random.h"
+#include "art/artwork.h"
+#include "art/hall.h"
+#include "art/lettering.h"
+#include "art/palette.h"
+#include "art/random.h"
 
 namespace art {
 namespace {

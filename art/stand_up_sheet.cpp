@@ -5,11 +5,11 @@
 // where the overlay's box ends.
 #include <vector>
 
-#include "hall.h"
-#include "palette.h"
-#include "people.h"
-#include "random.h"
-#include "sheets.h"
+#include "art/hall.h"
+#include "art/palette.h"
+#include "art/people.h"
+#include "art/random.h"
+#include "art/sheets.h"
 
 namespace art {
 namespace {

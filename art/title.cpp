@@ -1,9 +1,9 @@
 // The title picture (bak2.bmp): the school in spring between two cherry trees, under its name.
-#include "artwork.h"
-#include "hall.h"
-#include "lettering.h"
-#include "nature.h"
-#include "palette.h"
+#include "art/artwork.h"
+#include "art/hall.h"
+#include "art/lettering.h"
+#include "art/nature.h"
+#include "art/palette.h"
 
 namespace art {
 namespace {

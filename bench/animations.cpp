@@ -1,8 +1,8 @@
 // The wall time of each animation as the window plays it, frames held as the game holds them:
 // from the call of the display operation to its return, drawing and repaints included.
-#include "modes.h"
-#include "process_probe.h"
-#include "samples.h"
+#include "bench/modes.h"
+#include "bench/process_probe.h"
+#include "bench/samples.h"
 
 namespace sotsugyo::bench {
 namespace {

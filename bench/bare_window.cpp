@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
-#include "first_frame.h"
-#include "fonts.h"
-#include "form1.h"  // only for the size of its client area
-#include "idle.h"
+#include "bench/first_frame.h"
+#include "bench/idle.h"
+#include "ui/fonts.h"
+#include "ui/form1.h"  // only for the size of its client area
 
 int main(int argc, char** argv) {
     const bool idle = argc == 3 && std::strcmp(argv[1], "idle") == 0;

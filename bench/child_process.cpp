@@ -1,4 +1,4 @@
-#include "child_process.h"
+#include "bench/child_process.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "process_probe.h"
+#include "bench/process_probe.h"
 
 extern char** environ;
 

@@ -15,9 +15,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "modes.h"
-#include "process_probe.h"
-#include "samples.h"
+#include "bench/modes.h"
+#include "bench/process_probe.h"
+#include "bench/samples.h"
 
 namespace sotsugyo::bench {
 namespace {

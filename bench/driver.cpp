@@ -1,4 +1,4 @@
-#include "driver.h"
+#include "bench/driver.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "scenes.h"
+#include "core/scenes.h"
 
 namespace sotsugyo::bench {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "form1.h"
+#include "ui/form1.h"
 
 namespace sotsugyo::bench {
 

@@ -1,4 +1,4 @@
-#include "first_frame.h"
+#include "bench/first_frame.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "child_process.h"
-#include "process_probe.h"
-#include "samples.h"
+#include "bench/child_process.h"
+#include "bench/process_probe.h"
+#include "bench/samples.h"
 
 namespace sotsugyo::bench {
 

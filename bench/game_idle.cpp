@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "idle.h"
-#include "modes.h"
+#include "bench/idle.h"
+#include "bench/modes.h"
 
 namespace sotsugyo::bench {
 namespace {

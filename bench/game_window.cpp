@@ -8,8 +8,8 @@
 #include <exception>
 #include <string>
 
-#include "first_frame.h"
-#include "modes.h"
+#include "bench/first_frame.h"
+#include "bench/modes.h"
 
 namespace {
 

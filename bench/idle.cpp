@@ -1,12 +1,12 @@
-#include "idle.h"
+#include "bench/idle.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 #include <map>
 #include <string>
 
-#include "process_probe.h"
-#include "samples.h"
+#include "bench/process_probe.h"
+#include "bench/samples.h"
 
 namespace sotsugyo::bench {
 namespace {

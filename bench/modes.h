@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "driver.h"
+#include "bench/driver.h"
 
 namespace sotsugyo::bench {
 

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "modes.h"
-#include "process_probe.h"
-#include "samples.h"
+#include "bench/modes.h"
+#include "bench/process_probe.h"
+#include "bench/samples.h"
 
 namespace sotsugyo::bench {
 namespace {

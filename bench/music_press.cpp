@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "modes.h"
-#include "music_player.h"
-#include "process_probe.h"
-#include "samples.h"
+#include "bench/modes.h"
+#include "bench/process_probe.h"
+#include "bench/samples.h"
+#include "ui/music_player.h"
 
 namespace sotsugyo::bench {
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
-#include "samples.h"
+#include "bench/child_process.h"
+#include "bench/samples.h"
 
 namespace {
 

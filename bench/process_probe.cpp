@@ -1,6 +1,6 @@
 // Per-thread times come from /proc's schedstat, which counts nanoseconds; the per-thread utime of
 // /proc/…/stat counts 10 ms ticks, too coarse for a thread that wakes every few milliseconds.
-#include "process_probe.h"
+#include "bench/process_probe.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "samples.h"
+#include "bench/samples.h"
 
 namespace {
 

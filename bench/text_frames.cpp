@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "child_process.h"
-#include "samples.h"
+#include "bench/child_process.h"
+#include "bench/samples.h"
 
 namespace fs = std::filesystem;
 

@@ -17,8 +17,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "modes.h"
-#include "samples.h"
+#include "bench/modes.h"
+#include "bench/samples.h"
 
 namespace sotsugyo::bench {
 namespace {

@@ -1,9 +1,9 @@
 // The three battle commands: scolding when everybody should stand, a battle turn in a battle.
 #include <array>
 
-#include "game.h"
-#include "scenes.h"
-#include "wrapping.h"
+#include "core/game.h"
+#include "core/scenes.h"
+#include "core/wrapping.h"
 
 namespace sotsugyo {
 namespace {

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "sjis.h"
+#include "core/sjis.h"
 
 namespace sotsugyo {
 

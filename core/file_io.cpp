@@ -1,5 +1,5 @@
 // POSIX file access behind the game's I/O error texts.
-#include "file_io.h"
+#include "core/file_io.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -11,9 +11,9 @@
 #include <cerrno>
 #include <optional>
 
-#include "folder_lock.h"
-#include "game_error.h"
-#include "unique_fd.h"
+#include "core/folder_lock.h"
+#include "core/game_error.h"
+#include "core/unique_fd.h"
 
 namespace sotsugyo {
 namespace {

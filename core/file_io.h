@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "sjis.h"
+#include "core/sjis.h"
 
 namespace sotsugyo {
 

@@ -1,6 +1,6 @@
 // flock() on a descriptor of the folder itself: Linux locks folders like files, and a lock
 // dies with the program that held it, so a killed save never leaves the folder locked.
-#include "folder_lock.h"
+#include "core/folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

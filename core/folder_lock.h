@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "unique_fd.h"
+#include "core/unique_fd.h"
 
 namespace sotsugyo {
 

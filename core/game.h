@@ -6,10 +6,10 @@
 #include <optional>
 #include <utility>
 
-#include "display.h"
-#include "game_folders.h"
-#include "random.h"
-#include "state.h"
+#include "core/display.h"
+#include "core/game_folders.h"
+#include "core/random.h"
+#include "core/state.h"
 
 namespace sotsugyo {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "sjis.h"
+#include "core/sjis.h"
 
 namespace sotsugyo {
 

@@ -1,11 +1,11 @@
 // Reading is lenient (lone CRs end lines, 0x1A ends the data, blanks before numbers are skipped),
 // so hand-edited files still load; writing is strict: eight CR LF lines.
-#include "my_dat.h"
+#include "core/my_dat.h"
 
 #include <cstdint>
 #include <optional>
 
-#include "game_error.h"
+#include "core/game_error.h"
 
 namespace sotsugyo {
 namespace {

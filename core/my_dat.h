@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "state.h"
+#include "core/state.h"
 
 namespace sotsugyo {
 

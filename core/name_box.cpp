@@ -1,5 +1,5 @@
 // Typing into the name box character by character, as a text box with a byte limit does.
-#include "name_box.h"
+#include "core/name_box.h"
 
 namespace sotsugyo {
 

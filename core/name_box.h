@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "sjis.h"
+#include "core/sjis.h"
 
 namespace sotsugyo {
 

@@ -1,6 +1,6 @@
 // The kernel names the running executable by its real path; resolving it once more also turns a
 // deleted executable into no answer instead of a made-up name.
-#include "program_folder.h"
+#include "core/program_folder.h"
 
 namespace sotsugyo {
 

@@ -3,12 +3,12 @@
 #include <optional>
 #include <utility>
 
-#include "file_io.h"
-#include "game.h"
-#include "game_error.h"
-#include "my_dat.h"
-#include "save_folder.h"
-#include "wrapping.h"
+#include "core/file_io.h"
+#include "core/game.h"
+#include "core/game_error.h"
+#include "core/my_dat.h"
+#include "core/save_folder.h"
+#include "core/wrapping.h"
 
 namespace sotsugyo {
 namespace {

@@ -1,6 +1,6 @@
 // The save folder's rule over the XDG base directories, and the player's rights on a folder read
 // from its mode bits, the way the system reads them for anybody but the superuser.
-#include "save_folder.h"
+#include "core/save_folder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <vector>
 
-#include "file_io.h"
-#include "game_error.h"
+#include "core/file_io.h"
+#include "core/game_error.h"
 
 namespace sotsugyo {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "game_folders.h"
+#include "core/game_folders.h"
 
 namespace sotsugyo {
 

@@ -2,11 +2,11 @@
 #include <array>
 #include <exception>
 
-#include "game.h"
-#include "game_error.h"
-#include "keys.h"
-#include "scenes.h"
-#include "wrapping.h"
+#include "core/game.h"
+#include "core/game_error.h"
+#include "core/keys.h"
+#include "core/scenes.h"
+#include "core/wrapping.h"
 
 namespace sotsugyo {
 namespace {

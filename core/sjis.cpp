@@ -1,5 +1,5 @@
 // Conversions between UTF-8 and code page 932, table lookups done by glibc's iconv.
-#include "sjis.h"
+#include "core/sjis.h"
 
 #include <iconv.h>
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "sjis.h"
+#include "core/sjis.h"
 
 namespace sotsugyo {
 

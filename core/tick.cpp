@@ -1,6 +1,6 @@
 // The two periodic handlers: the rule check every 50 ms and the snow every 300 ms.
-#include "game.h"
-#include "scenes.h"
+#include "core/game.h"
+#include "core/scenes.h"
 
 namespace sotsugyo {
 

@@ -1,6 +1,6 @@
 // Said in English on a terminal, as the programs' other diagnostics are; the error box itself
 // keeps the game's own words.
-#include "unread_notice.h"
+#include "core/unread_notice.h"
 
 namespace sotsugyo {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game.h"
+#include "core/game.h"
 
 namespace sotsugyo {
 

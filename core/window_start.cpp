@@ -1,6 +1,6 @@
 // The window as it is created: the start of a run (loading pictures, hiding the overlay) comes
 // after this.
-#include "window_start.h"
+#include "core/window_start.h"
 
 namespace sotsugyo {
 

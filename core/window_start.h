@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "sjis.h"
+#include "core/sjis.h"
 
 namespace sotsugyo {
 

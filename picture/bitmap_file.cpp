@@ -1,14 +1,14 @@
 // Reading goes through the game's guarded file reader; decoding through Qt's bitmap reader alone,
 // after the header check, so a file of another format under a .bmp name is no bitmap.
-#include "bitmap_file.h"
+#include "picture/bitmap_file.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
 
-#include "bitmap_header.h"
-#include "file_io.h"
-#include "picture_errors.h"
+#include "core/file_io.h"
+#include "picture/bitmap_header.h"
+#include "picture/picture_errors.h"
 
 namespace sotsugyo {
 namespace {

@@ -1,6 +1,6 @@
 // Sizes are checked against the limit before any product is formed, so no arithmetic can overflow;
 // every read is bounds-checked, so any bytes at all may come in.
-#include "bitmap_header.h"
+#include "picture/bitmap_header.h"
 
 #include <cstdint>
 #include <cstdlib>

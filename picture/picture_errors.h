@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "game_error.h"
+#include "core/game_error.h"
 
 namespace sotsugyo {
 

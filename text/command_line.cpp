@@ -1,11 +1,11 @@
 // One command a line: a word, and for some words one number or a text after one blank.
-#include "command_line.h"
+#include "text/command_line.h"
 
 #include <array>
 #include <optional>
 #include <utility>
 
-#include "keys.h"
+#include "core/keys.h"
 
 namespace sotsugyo {
 namespace {

@@ -1,5 +1,5 @@
 // The frame of the JSON-lines protocol, written member by member in one fixed order.
-#include "frame_json.h"
+#include "text/frame_json.h"
 
 #include <cstdio>
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game.h"
-#include "text_display.h"
+#include "core/game.h"
+#include "text/text_display.h"
 
 namespace sotsugyo {
 

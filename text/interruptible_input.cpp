@@ -1,5 +1,5 @@
 // The SIGINT handler writes a byte into a pipe that the wait for input watches beside the input.
-#include "interruptible_input.h"
+#include "text/interruptible_input.h"
 
 #include <fcntl.h>
 #include <poll.h>

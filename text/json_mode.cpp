@@ -2,11 +2,11 @@
 #include <iostream>
 #include <string>
 
-#include "frame_json.h"
-#include "line_input.h"
-#include "long_line.h"
-#include "modes.h"
-#include "session.h"
+#include "text/frame_json.h"
+#include "text/line_input.h"
+#include "text/long_line.h"
+#include "text/modes.h"
+#include "text/session.h"
 
 namespace sotsugyo {
 

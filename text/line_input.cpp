@@ -1,6 +1,6 @@
 // istream::getline with a count stops at the count without losing the rest of the line, and
 // tells a full piece (failbit) from a line that ended with its line feed or with the input.
-#include "line_input.h"
+#include "text/line_input.h"
 
 namespace sotsugyo {
 

@@ -1,6 +1,6 @@
 // Only three commands can be that long and still valid: `type` with a long text, and a number
 // with many leading zeros. Everything else about a long line is thrown away as it is read.
-#include "long_line.h"
+#include "text/long_line.h"
 
 #include <array>
 #include <string_view>

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "line_input.h"
-#include "session.h"
+#include "text/line_input.h"
+#include "text/session.h"
 
 namespace sotsugyo {
 

@@ -8,10 +8,10 @@
 #include <iostream>
 #include <variant>
 
-#include "interruptible_input.h"
-#include "modes.h"
-#include "random.h"
-#include "usage.h"
+#include "core/random.h"
+#include "text/interruptible_input.h"
+#include "text/modes.h"
+#include "text/usage.h"
 
 namespace {
 

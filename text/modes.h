@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "options.h"
+#include "text/options.h"
 
 namespace sotsugyo {
 

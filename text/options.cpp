@@ -1,9 +1,9 @@
 // Parses the options of sotsugyo-text; the folder defaults to the real executable's.
-#include "options.h"
+#include "text/options.h"
 
 #include <string_view>
 
-#include "program_folder.h"
+#include "core/program_folder.h"
 
 namespace sotsugyo {
 namespace {

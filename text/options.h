@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "save_folder.h"
+#include "core/save_folder.h"
 
 namespace sotsugyo {
 

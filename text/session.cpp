@@ -1,8 +1,8 @@
 // Routes each command to its handler inside the one guard that turns a failure into the error box.
-#include "session.h"
+#include "text/session.h"
 
-#include "game_error.h"
-#include "unread_notice.h"
+#include "core/game_error.h"
+#include "core/unread_notice.h"
 
 namespace sotsugyo {
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <ostream>
 
-#include "command_line.h"
-#include "game.h"
-#include "text_display.h"
+#include "core/game.h"
+#include "text/command_line.h"
+#include "text/text_display.h"
 
 namespace sotsugyo {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "command_line.h"
+#include "text/command_line.h"
 
 namespace sotsugyo {
 

@@ -3,12 +3,12 @@
 #include <ostream>
 #include <string>
 
-#include "interruptible_input.h"
-#include "line_input.h"
-#include "modes.h"
-#include "session.h"
-#include "terminal_keys.h"
-#include "terminal_screen.h"
+#include "text/interruptible_input.h"
+#include "text/line_input.h"
+#include "text/modes.h"
+#include "text/session.h"
+#include "text/terminal_keys.h"
+#include "text/terminal_screen.h"
 
 namespace sotsugyo {
 namespace {

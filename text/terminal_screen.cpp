@@ -1,13 +1,13 @@
 // Every text reaches the terminal through visible_text, so that no stored byte can steer it.
-#include "terminal_screen.h"
+#include "text/terminal_screen.h"
 
 #include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
 
-#include "terminal_keys.h"
-#include "visible_text.h"
+#include "text/terminal_keys.h"
+#include "text/visible_text.h"
 
 namespace sotsugyo {
 namespace {

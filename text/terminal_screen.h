@@ -4,7 +4,7 @@
 #include <iosfwd>
 #include <vector>
 
-#include "text_display.h"
+#include "text/text_display.h"
 
 namespace sotsugyo {
 

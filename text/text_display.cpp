@@ -1,13 +1,13 @@
 // Display operations that only keep state and write down events, for the text front end.
-#include "text_display.h"
+#include "text/text_display.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "bitmap_file.h"
-#include "game_error.h"
-#include "gauge_rule.h"
-#include "name_box.h"
+#include "core/game_error.h"
+#include "core/gauge_rule.h"
+#include "core/name_box.h"
+#include "picture/bitmap_file.h"
 
 namespace sotsugyo {
 

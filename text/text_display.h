@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "display.h"
-#include "window_start.h"
+#include "core/display.h"
+#include "core/window_start.h"
 
 namespace sotsugyo {
 

@@ -1,7 +1,7 @@
 // The usage lists the options, the keys of terminal mode and where the progress is kept.
-#include "usage.h"
+#include "text/usage.h"
 
-#include "terminal_keys.h"
+#include "text/terminal_keys.h"
 
 namespace sotsugyo {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "options.h"
+#include "text/options.h"
 
 namespace sotsugyo {
 

@@ -1,5 +1,5 @@
 // The one filter every text of terminal mode passes on its way to the screen.
-#include "visible_text.h"
+#include "text/visible_text.h"
 
 namespace sotsugyo {
 

@@ -1,12 +1,12 @@
 // Qt asks each factory for an interface by the object's class, most derived first; the standard
 // controls (buttons, the name box, the windows) keep Qt's own interfaces.
-#include "accessibility.h"
+#include "ui/accessibility.h"
 
 #include <QAccessibleWidget>
 
-#include "caption_label.h"
-#include "gauge.h"
-#include "picture_slot.h"
+#include "ui/caption_label.h"
+#include "ui/gauge.h"
+#include "ui/picture_slot.h"
 
 namespace sotsugyo::ui {
 namespace {

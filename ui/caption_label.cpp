@@ -1,7 +1,7 @@
 // Lines are spaced by the font's pixel size, as the layout was drawn for, whatever the face's own
 // line gap: a taller spacing would push the third line out of the message label and the second
 // line of the status label off the gauge.
-#include "caption_label.h"
+#include "ui/caption_label.h"
 
 #include <QAccessible>
 #include <QPainter>

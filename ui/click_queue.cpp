@@ -1,7 +1,7 @@
 // Calling Mix_PlayChannel on a busy channel cuts its sound. So the UI thread starts the click only
 // when none is owed, and the mixer's finished-callback (audio thread, audio lock held) starts the
 // next one while any are owed: back to back, in the same mixing pass.
-#include "click_queue.h"
+#include "ui/click_queue.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -10,7 +10,7 @@
 #include <exception>
 #include <string>
 
-#include "file_io.h"
+#include "core/file_io.h"
 
 namespace sotsugyo::ui {
 namespace {

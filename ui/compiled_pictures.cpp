@@ -1,4 +1,4 @@
-#include "compiled_pictures.h"
+#include "ui/compiled_pictures.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 // Font lists: the faces the layout was measured with first, then Debian's IPA faces, whose metrics
 // keep the fixed layout; the first one installed is used.
-#include "fonts.h"
+#include "ui/fonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,16 +1,16 @@
 // The main window's controls as its definition builds them: places, sizes, looks, hints and tab
 // order.
-#include "form1.h"
+#include "ui/form1.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <utility>
 
-#include "fonts.h"
-#include "program_icon.h"
-#include "qt_text.h"
-#include "star_icon.h"
-#include "window_start.h"
+#include "core/window_start.h"
+#include "ui/fonts.h"
+#include "ui/program_icon.h"
+#include "ui/qt_text.h"
+#include "ui/star_icon.h"
 
 namespace sotsugyo::ui {
 namespace {

@@ -10,16 +10,16 @@
 #include <map>
 #include <optional>
 
-#include "caption_label.h"
-#include "display.h"
-#include "form2.h"
-#include "form3.h"
-#include "game.h"
-#include "gauge.h"
-#include "name_entry.h"
-#include "picture_effects.h"
-#include "picture_slot.h"
-#include "sound.h"
+#include "core/display.h"
+#include "core/game.h"
+#include "ui/caption_label.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
+#include "ui/gauge.h"
+#include "ui/name_entry.h"
+#include "ui/picture_effects.h"
+#include "ui/picture_slot.h"
+#include "ui/sound.h"
 
 namespace sotsugyo::ui {
 

@@ -1,10 +1,10 @@
 // The display operations on the window's controls; Qt's setters skip a value the control already
 // has.
-#include "form1.h"
+#include "ui/form1.h"
 
-#include "bitmap_file.h"
-#include "message_boxes.h"
-#include "qt_text.h"
+#include "picture/bitmap_file.h"
+#include "ui/message_boxes.h"
+#include "ui/qt_text.h"
 
 namespace sotsugyo::ui {
 

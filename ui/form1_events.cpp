@@ -1,11 +1,11 @@
 // Every event of the window runs its game handler inside one guard that turns a failure into the
 // error box.
-#include "form1.h"
+#include "ui/form1.h"
 
 #include <QCloseEvent>
 
-#include "game_error.h"
-#include "message_boxes.h"
+#include "core/game_error.h"
+#include "ui/message_boxes.h"
 
 namespace sotsugyo::ui {
 

@@ -2,8 +2,8 @@
 // control that is disabled or hidden to the next one in the tab order, which is ｌｖの初期化 whose
 // question defaults to はい: two more key presses and the level is gone. So the focus is parked
 // on the window first, and once the event is handled it goes where the player is heading next.
-#include "form1.h"
-#include "scenes.h"
+#include "core/scenes.h"
+#include "ui/form1.h"
 
 namespace sotsugyo::ui {
 

@@ -1,5 +1,5 @@
 // The certificate and About windows of the main window: built hidden with it, opened beside it.
-#include "form1.h"
+#include "ui/form1.h"
 
 namespace sotsugyo::ui {
 

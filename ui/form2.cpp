@@ -1,13 +1,13 @@
 // The certificate's controls as its definition builds them, and the name line that grows to the
 // left.
-#include "form2.h"
+#include "ui/form2.h"
 
 #include <QFontMetrics>
 
-#include "compiled_pictures.h"
-#include "fonts.h"
-#include "qt_text.h"
-#include "secondary_window.h"
+#include "ui/compiled_pictures.h"
+#include "ui/fonts.h"
+#include "ui/qt_text.h"
+#include "ui/secondary_window.h"
 
 namespace sotsugyo::ui {
 namespace {

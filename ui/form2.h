@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "caption_label.h"
-#include "picture_slot.h"
-#include "sjis.h"
+#include "core/sjis.h"
+#include "ui/caption_label.h"
+#include "ui/picture_slot.h"
 
 namespace sotsugyo::ui {
 

@@ -1,9 +1,9 @@
 // The About window's controls as its definition builds them: three yellow headings over their
 // texts, and the credits in purple.
-#include "form3.h"
+#include "ui/form3.h"
 
-#include "fonts.h"
-#include "secondary_window.h"
+#include "ui/fonts.h"
+#include "ui/secondary_window.h"
 
 namespace sotsugyo::ui {
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "caption_label.h"
+#include "ui/caption_label.h"
 
 namespace sotsugyo::ui {
 

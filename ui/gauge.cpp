@@ -1,10 +1,10 @@
 // The gauge draws its whole percentage only, so a change below one per cent paints nothing.
-#include "gauge.h"
+#include "ui/gauge.h"
 
 #include <QAccessible>
 #include <QPainter>
 
-#include "gauge_rule.h"
+#include "core/gauge_rule.h"
 
 namespace sotsugyo::ui {
 

@@ -1,12 +1,12 @@
 // Boxes show their text as plain text, so a name can never turn into markup.
-#include "message_boxes.h"
+#include "ui/message_boxes.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "game_error.h"
-#include "qt_text.h"
-#include "window_start.h"
+#include "core/game_error.h"
+#include "core/window_start.h"
+#include "ui/qt_text.h"
 
 namespace sotsugyo::ui {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "sjis.h"
+#include "core/sjis.h"
 
 namespace sotsugyo::ui {
 

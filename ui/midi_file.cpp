@@ -1,6 +1,6 @@
 // Reads only what a Standard MIDI File may hold, checking every length, so a wrong writer fails
 // here and a broken file is refused before a synthesizer sees it.
-#include "midi_file.h"
+#include "ui/midi_file.h"
 
 #include <algorithm>
 #include <map>

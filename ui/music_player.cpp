@@ -1,7 +1,7 @@
 // One synthesizer for the whole run, loaded on a thread of its own, so the window never waits for
 // a soundfont. Its samples are read only for the instruments a piece selects (dynamic sample
 // loading); the player's thread pins them ahead, so that no sample is read while mixing.
-#include "music_player.h"
+#include "ui/music_player.h"
 
 #include <SDL_mixer.h>
 #include <fluidsynth.h>
@@ -12,9 +12,9 @@
 #include <string>
 #include <system_error>
 
-#include "file_io.h"
-#include "midi_file.h"
-#include "sound_output.h"
+#include "core/file_io.h"
+#include "ui/midi_file.h"
+#include "ui/sound_output.h"
 
 namespace sotsugyo::ui {
 namespace {

@@ -1,6 +1,6 @@
 // The name box's rule lives in the core (type_into_name_box); the box only routes every way text
 // arrives through it. Key presses are reported to the game before the box acts on them.
-#include "name_entry.h"
+#include "ui/name_entry.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -10,9 +10,9 @@
 #include <QMenu>
 #include <memory>
 
-#include "keys.h"
-#include "name_box.h"
-#include "qt_text.h"
+#include "core/keys.h"
+#include "core/name_box.h"
+#include "ui/qt_text.h"
 
 namespace sotsugyo::ui {
 namespace {

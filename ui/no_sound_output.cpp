@@ -1,11 +1,11 @@
 // The hint names the program by its real path, so the command works from any folder and from a
 // terminal opened anywhere.
-#include "no_sound_output.h"
+#include "ui/no_sound_output.h"
 
 #include <QFile>
 #include <QRegularExpression>
 
-#include "sound_option.h"
+#include "ui/sound_option.h"
 
 namespace sotsugyo::ui {
 namespace {

@@ -1,6 +1,6 @@
 // Frames are plain pixel copies from the sheets into the pictures the slots hold, so a frame stays
 // in its picture after the animation until a picture file replaces it.
-#include "picture_effects.h"
+#include "ui/picture_effects.h"
 
 #include <QPainter>
 #include <QThread>

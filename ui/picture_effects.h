@@ -5,8 +5,8 @@
 #include <chrono>
 #include <functional>
 
-#include "picture_slot.h"
-#include "sprite_sheets.h"
+#include "ui/picture_slot.h"
+#include "ui/sprite_sheets.h"
 
 namespace sotsugyo::ui {
 

@@ -1,5 +1,5 @@
 // Paints a slot's bitmap; the transparent key is read from the bitmap each time it is painted.
-#include "picture_slot.h"
+#include "ui/picture_slot.h"
 
 #include <QPainter>
 #include <utility>

@@ -1,10 +1,10 @@
 // Turns rows of letters into a picture with a transparent background.
-#include "pixel_art.h"
+#include "ui/pixel_art.h"
 
 #include <QPixmap>
 #include <cstring>
 
-#include "window_scale.h"
+#include "ui/window_scale.h"
 
 namespace sotsugyo::ui {
 

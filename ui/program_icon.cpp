@@ -1,14 +1,14 @@
-// The icon drawn from the design's rows, which art/ keeps beside its larger versions.
-#include "program_icon.h"
-
-#include "../art/program_icon_rows.h"
-#include "pixel_art.h"
+// The icon make_art draws for the desktop, compiled in: the 32-pixel design and its redrawings at
+// 64 and 128 pixels, so that a scaled title bar shows the finer drawing rather than an enlargement.
+#include "ui/program_icon.h"
 
 namespace sotsugyo::ui {
 
 QIcon program_icon() {
-    const auto& c = art::kIconColours;
-    return pixel_icon(draw_rows(art::kIconRows, {c[0], c[1], c[2], c[3], c[4], c[5]}));
+    QIcon icon;
+    for (const char* size : {"32", "64", "128"})
+        icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(QLatin1StringView(size)));
+    return icon;
 }
 
 }  // namespace sotsugyo::ui

@@ -1,4 +1,4 @@
-// The program's icon: a mortarboard over a rolled-out diploma, 32 x 32, in the art palette.
+// The program's icon: a mortarboard over a rolled-out diploma, in 32, 64 and 128 pixels.
 #pragma once
 
 #include <QIcon>

@@ -1,20 +1,20 @@
 // The game lives in the real executable's folder and draws its randomness from the time of day in
 // UTC. The title goes into the boxes' captions by hand: as the application display name, X11 would
 // append it to the window caption, which must stay exactly as defined.
-#include "program_start.h"
+#include "ui/program_start.h"
 
 #include <QDateTime>
 #include <exception>
 #include <iostream>
 
-#include "accessibility.h"
-#include "game_error.h"
-#include "message_boxes.h"
-#include "no_sound_output.h"
-#include "program_folder.h"
-#include "random.h"
-#include "sjis.h"
-#include "unread_notice.h"
+#include "core/game_error.h"
+#include "core/program_folder.h"
+#include "core/random.h"
+#include "core/sjis.h"
+#include "core/unread_notice.h"
+#include "ui/accessibility.h"
+#include "ui/message_boxes.h"
+#include "ui/no_sound_output.h"
 
 namespace sotsugyo::ui {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "form1.h"
-#include "save_folder.h"
+#include "core/save_folder.h"
+#include "ui/form1.h"
 
 namespace sotsugyo::ui {
 

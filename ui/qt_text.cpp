@@ -1,5 +1,5 @@
 // Qt does not break a line at a lone carriage return, so shown texts turn it into a line feed.
-#include "qt_text.h"
+#include "ui/qt_text.h"
 
 namespace sotsugyo::ui {
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "sjis.h"
+#include "core/sjis.h"
 
 namespace sotsugyo::ui {
 

@@ -1,10 +1,10 @@
 // The secondary windows are children of the main window: they close with it and never keep the
 // program running on their own.
-#include "secondary_window.h"
+#include "ui/secondary_window.h"
 
 #include <QShortcut>
 
-#include "fonts.h"
+#include "ui/fonts.h"
 
 namespace sotsugyo::ui {
 

@@ -1,5 +1,5 @@
 // A released output costs nothing; reopening it is the first step of the next sound.
-#include "sound.h"
+#include "ui/sound.h"
 
 namespace sotsugyo::ui {
 

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "click_queue.h"
-#include "music_player.h"
-#include "sound_output.h"
+#include "ui/click_queue.h"
+#include "ui/music_player.h"
+#include "ui/sound_output.h"
 
 namespace sotsugyo::ui {
 

@@ -1,5 +1,5 @@
 // Taken out before Qt reads the arguments, as --scale is.
-#include "sound_option.h"
+#include "ui/sound_option.h"
 
 #include <string_view>
 

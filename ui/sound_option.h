@@ -1,7 +1,7 @@
 // The window program's choice of silence on its command line.
 #pragma once
 
-#include "sound_output.h"
+#include "ui/sound_output.h"
 
 namespace sotsugyo::ui {
 

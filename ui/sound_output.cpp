@@ -1,6 +1,6 @@
 // Audio is started alone, without video (Qt owns the window), and SDL is kept away from the
 // process's signal handlers, which belong to Qt.
-#include "sound_output.h"
+#include "ui/sound_output.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,10 +1,10 @@
 // The sheets are generated at build time into the resources as :/sheets/NAME.bmp.
-#include "sprite_sheets.h"
+#include "ui/sprite_sheets.h"
 
 #include <cstddef>
 #include <iterator>
 
-#include "compiled_pictures.h"
+#include "ui/compiled_pictures.h"
 
 namespace sotsugyo::ui {
 namespace {

@@ -1,9 +1,9 @@
 // The star drawn from its rows: "." lets the button face through, "#" black, "o" yellow.
-#include "star_icon.h"
+#include "ui/star_icon.h"
 
 #include <array>
 
-#include "pixel_art.h"
+#include "ui/pixel_art.h"
 
 namespace sotsugyo::ui {
 

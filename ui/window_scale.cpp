@@ -1,6 +1,6 @@
 // The scale reaches Qt as QT_SCALE_FACTOR, which it reads when the application object is made. A
 // remembered scale lives in the user's configuration folder; an unreadable one is ignored.
-#include "window_scale.h"
+#include "ui/window_scale.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // from the chord symbols. Each chord is voiced near the one before, so that a note both chords
 // share is held on and the others move by the smallest step. Timing and loudness are played a
 // little unevenly, as hands and bows do, from fixed seeds: every build writes the same bytes.
-#include "arrangement.h"
+#include "art/music/arrangement.h"
 
 #include <algorithm>
 #include <bit>
@@ -15,9 +15,9 @@
 #include <string_view>
 #include <utility>
 
-#include "../random.h"
-#include "midi_writer.h"
-#include "notation.h"
+#include "art/music/midi_writer.h"
+#include "art/music/notation.h"
+#include "art/random.h"
 
 namespace art::music {
 namespace {

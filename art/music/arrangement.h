@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "score.h"
+#include "art/music/score.h"
 
 namespace art::music {
 

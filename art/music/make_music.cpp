@@ -3,7 +3,7 @@
 #include <exception>
 #include <fstream>
 
-#include "arrangement.h"
+#include "art/music/arrangement.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,5 +1,5 @@
 // Writes events as a Standard MIDI File: big-endian chunks, delta times as variable-length numbers.
-#include "midi_writer.h"
+#include "art/music/midi_writer.h"
 
 #include <algorithm>
 #include <cmath>

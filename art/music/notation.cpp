@@ -1,5 +1,5 @@
 // Reads note names and chord symbols; a typing error in the score stops the build.
-#include "notation.h"
+#include "art/music/notation.h"
 
 #include <charconv>
 #include <map>

@@ -2,7 +2,7 @@
 // two bars of piano, a tune of two phrases, a middle part that climbs over a pulsing left hand, the
 // tune again with the choir singing a line of its own, and a slowing close on a long-held F major
 // chord.
-#include "score.h"
+#include "art/music/score.h"
 
 namespace art::music {
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "bitmap_header.h"
-#include "palette.h"
-#include "program_icon_rows.h"
+#include "art/palette.h"
+#include "art/program_icon_rows.h"
+#include "picture/bitmap_header.h"
 
 namespace {
 

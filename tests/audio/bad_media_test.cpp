@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "capture.h"
-#include "music_player.h"
-#include "sound_output.h"
-#include "support.h"
+#include "tests/audio/capture.h"
+#include "tests/ui/support.h"
+#include "ui/music_player.h"
+#include "ui/sound_output.h"
 
 namespace sotsugyo::ui::test {
 

@@ -1,6 +1,6 @@
 // The post-mix hook sees exactly what goes to the device, so a click mixed onto silence can be
 // compared bit for bit.
-#include "capture.h"
+#include "tests/audio/capture.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

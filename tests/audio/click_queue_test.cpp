@@ -9,9 +9,9 @@
 #include <fstream>
 #include <numbers>
 
-#include "capture.h"
-#include "click_queue.h"
-#include "sound_output.h"
+#include "tests/audio/capture.h"
+#include "ui/click_queue.h"
+#include "ui/sound_output.h"
 
 namespace sotsugyo::audio_test {
 namespace {

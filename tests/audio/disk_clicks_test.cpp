@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "capture.h"
-#include "support.h"
+#include "tests/audio/capture.h"
+#include "tests/ui/support.h"
 
 namespace sotsugyo::ui::test {
 

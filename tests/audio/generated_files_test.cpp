@@ -14,8 +14,8 @@
 #include <set>
 #include <tuple>
 
-#include "capture.h"
-#include "midi_file.h"
+#include "tests/audio/capture.h"
+#include "ui/midi_file.h"
 
 namespace sotsugyo::audio_test {
 namespace {

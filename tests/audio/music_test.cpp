@@ -15,10 +15,10 @@
 #include <string>
 #include <thread>
 
-#include "capture.h"
-#include "midi_file.h"
-#include "music_player.h"
-#include "sound_output.h"
+#include "tests/audio/capture.h"
+#include "ui/midi_file.h"
+#include "ui/music_player.h"
+#include "ui/sound_output.h"
 
 namespace sotsugyo::audio_test {
 namespace {

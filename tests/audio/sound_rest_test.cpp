@@ -6,8 +6,8 @@
 
 #include <thread>
 
-#include "capture.h"
-#include "sound.h"
+#include "tests/audio/capture.h"
+#include "ui/sound.h"
 
 namespace sotsugyo::audio_test {
 namespace {

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "capture.h"
-#include "program_start.h"
-#include "qt_text.h"
-#include "support.h"
+#include "tests/audio/capture.h"
+#include "tests/ui/support.h"
+#include "ui/program_start.h"
+#include "ui/qt_text.h"
 
 namespace sotsugyo::ui::test {
 

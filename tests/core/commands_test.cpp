@@ -1,8 +1,8 @@
 // The battle commands: exact outcomes by seed and level, scolding, and the other scenes.
 #include <gtest/gtest.h>
 
-#include "harness.h"
-#include "sjis_bytes.h"
+#include "tests/core/harness.h"
+#include "tests/core/sjis_bytes.h"
 
 namespace sotsugyo {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <array>
 
-#include "errors.h"
-#include "file_io.h"
-#include "game_error.h"
-#include "harness.h"
+#include "core/file_io.h"
+#include "core/game_error.h"
+#include "tests/core/errors.h"
+#include "tests/core/harness.h"
 
 namespace sotsugyo {
 namespace {

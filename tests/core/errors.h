@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "game_error.h"
-#include "sjis_bytes.h"
+#include "core/game_error.h"
+#include "tests/core/sjis_bytes.h"
 
 namespace sotsugyo::testing {
 

@@ -11,9 +11,9 @@
 #include <functional>
 #include <map>
 
-#include "errors.h"
-#include "file_io.h"
-#include "harness.h"
+#include "core/file_io.h"
+#include "tests/core/errors.h"
+#include "tests/core/harness.h"
 
 namespace sotsugyo {
 namespace {

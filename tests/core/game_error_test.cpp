@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "game_error.h"
+#include "core/game_error.h"
 
 namespace sotsugyo {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "gauge_rule.h"
+#include "core/gauge_rule.h"
 
 namespace sotsugyo {
 namespace {

@@ -1,5 +1,5 @@
 // The program folder and game harness shared by the core tests.
-#include "harness.h"
+#include "tests/core/harness.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

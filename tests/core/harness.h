@@ -6,10 +6,10 @@
 #include <fstream>
 #include <string>
 
-#include "game.h"
-#include "my_dat.h"
-#include "sjis_bytes.h"  // so that every failed comparison of sjis shows its bytes
-#include "text_display.h"
+#include "core/game.h"
+#include "core/my_dat.h"
+#include "tests/core/sjis_bytes.h"  // so that every failed comparison of sjis shows its bytes
+#include "text/text_display.h"
 
 namespace sotsugyo::testing {
 

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "errors.h"
-#include "file_io.h"
-#include "harness.h"
-#include "my_dat.h"
-#include "unread_notice.h"
+#include "core/file_io.h"
+#include "core/my_dat.h"
+#include "core/unread_notice.h"
+#include "tests/core/errors.h"
+#include "tests/core/harness.h"
 
 namespace sotsugyo {
 namespace {

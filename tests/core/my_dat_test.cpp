@@ -1,9 +1,9 @@
 // my.dat: the lenient reading rules and the exact bytes written.
 #include <gtest/gtest.h>
 
-#include "game_error.h"
-#include "my_dat.h"
-#include "sjis_bytes.h"
+#include "core/game_error.h"
+#include "core/my_dat.h"
+#include "tests/core/sjis_bytes.h"
 
 namespace sotsugyo {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "name_box.h"
-#include "sjis_bytes.h"
+#include "core/name_box.h"
+#include "tests/core/sjis_bytes.h"
 
 namespace sotsugyo {
 namespace {

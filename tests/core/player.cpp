@@ -1,6 +1,6 @@
 // A child process drops the superuser's rights for good before it acts, so the test itself keeps
 // them to clean up.
-#include "player.h"
+#include "tests/core/player.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "errors.h"
+#include "tests/core/errors.h"
 
 namespace sotsugyo::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "sjis.h"
+#include "core/sjis.h"
 
 namespace sotsugyo::testing {
 

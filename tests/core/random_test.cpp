@@ -1,7 +1,7 @@
 // The generator: its exact sequence from a seed, and a seed of its own for each moment of a day.
 #include <gtest/gtest.h>
 
-#include "random.h"
+#include "core/random.h"
 
 namespace sotsugyo {
 namespace {

@@ -11,12 +11,12 @@
 #include <functional>
 #include <future>
 
-#include "errors.h"
-#include "file_io.h"
-#include "game_error.h"
-#include "harness.h"
-#include "my_dat.h"
-#include "sjis_bytes.h"
+#include "core/file_io.h"
+#include "core/game_error.h"
+#include "core/my_dat.h"
+#include "tests/core/errors.h"
+#include "tests/core/harness.h"
+#include "tests/core/sjis_bytes.h"
 
 namespace sotsugyo {
 namespace {

@@ -9,12 +9,12 @@
 #include <iterator>
 #include <map>
 
-#include "environment_of.h"
-#include "errors.h"
-#include "harness.h"
-#include "player.h"
-#include "save_folder.h"
-#include "temporary_folder.h"
+#include "core/save_folder.h"
+#include "tests/core/environment_of.h"
+#include "tests/core/errors.h"
+#include "tests/core/harness.h"
+#include "tests/core/player.h"
+#include "tests/core/temporary_folder.h"
 
 namespace sotsugyo {
 namespace {

@@ -10,12 +10,12 @@
 #include <map>
 #include <string>
 
-#include "environment_of.h"
-#include "errors.h"
-#include "file_io.h"
-#include "player.h"
-#include "save_folder.h"
-#include "temporary_folder.h"
+#include "core/file_io.h"
+#include "core/save_folder.h"
+#include "tests/core/environment_of.h"
+#include "tests/core/errors.h"
+#include "tests/core/player.h"
+#include "tests/core/temporary_folder.h"
 
 namespace sotsugyo {
 namespace {

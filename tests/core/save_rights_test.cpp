@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "errors.h"
-#include "file_io.h"
-#include "harness.h"
-#include "player.h"
+#include "core/file_io.h"
+#include "tests/core/errors.h"
+#include "tests/core/harness.h"
+#include "tests/core/player.h"
 
 namespace sotsugyo {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <map>
 
-#include "game_error.h"
-#include "harness.h"
-#include "sjis_bytes.h"
+#include "core/game_error.h"
+#include "tests/core/harness.h"
+#include "tests/core/sjis_bytes.h"
 
 namespace sotsugyo {
 namespace {

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "sjis.h"
+#include "core/sjis.h"
 
 namespace sotsugyo {
 

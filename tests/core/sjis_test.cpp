@@ -4,8 +4,8 @@
 #include <string>
 #include <type_traits>
 
-#include "sjis.h"
-#include "sjis_bytes.h"
+#include "core/sjis.h"
+#include "tests/core/sjis_bytes.h"
 
 namespace sotsugyo {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
-#include "sjis_bytes.h"
-#include "text_display.h"
+#include "tests/core/harness.h"
+#include "tests/core/sjis_bytes.h"
+#include "text/text_display.h"
 
 namespace sotsugyo {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <climits>
 
-#include "harness.h"
-#include "wrapping.h"
+#include "core/wrapping.h"
+#include "tests/core/harness.h"
 
 namespace sotsugyo {
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "bitmap_file.h"
-#include "bitmap_header.h"
-#include "game_error.h"
+#include "core/game_error.h"
+#include "picture/bitmap_file.h"
+#include "picture/bitmap_header.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

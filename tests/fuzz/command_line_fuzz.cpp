@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "command_line.h"
+#include "text/command_line.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using Verb = sotsugyo::CommandLine::Verb;

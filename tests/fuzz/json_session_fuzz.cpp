@@ -15,10 +15,10 @@
 #include <string>
 #include <string_view>
 
-#include "json_value.h"
-#include "line_input.h"
-#include "modes.h"
-#include "my_dat.h"
+#include "core/my_dat.h"
+#include "tests/text/json_value.h"
+#include "text/line_input.h"
+#include "text/modes.h"
 
 namespace {
 

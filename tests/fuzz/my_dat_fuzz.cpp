@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "game_error.h"
-#include "my_dat.h"
+#include "core/game_error.h"
+#include "core/my_dat.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <string>
 #include <thread>
 
-#include "game_process.h"
-#include "json_value.h"
-#include "my_dat.h"
+#include "core/my_dat.h"
+#include "tests/text/game_process.h"
+#include "tests/text/json_value.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <random>
 #include <string>
 
-#include "game_process.h"
-#include "json_value.h"
-#include "my_dat.h"
-#include "sjis.h"
+#include "core/my_dat.h"
+#include "core/sjis.h"
+#include "tests/text/game_process.h"
+#include "tests/text/json_value.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <thread>
 
-#include "game_process.h"
-#include "harness.h"
-#include "json_value.h"
-#include "line_input.h"
+#include "tests/core/harness.h"
+#include "tests/text/game_process.h"
+#include "tests/text/json_value.h"
+#include "text/line_input.h"
 
 namespace sotsugyo {
 namespace {

@@ -1,6 +1,6 @@
 // fork() and execv() with three pipes; poll() keeps both outputs drained so that the child
 // never waits on a full pipe of diagnostics while the test waits on its frames.
-#include "game_process.h"
+#include "tests/text/game_process.h"
 
 #include <fcntl.h>
 #include <poll.h>

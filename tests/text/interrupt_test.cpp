@@ -9,10 +9,10 @@
 #include <istream>
 #include <thread>
 
-#include "harness.h"
-#include "interruptible_input.h"
-#include "modes.h"
-#include "terminal_output.h"
+#include "tests/core/harness.h"
+#include "tests/text/terminal_output.h"
+#include "text/interruptible_input.h"
+#include "text/modes.h"
 
 namespace sotsugyo {
 namespace {

@@ -1,5 +1,5 @@
 // Recursive descent over the whole grammar; numbers are whole, as every number of a frame is.
-#include "json_value.h"
+#include "tests/text/json_value.h"
 
 #include <stdexcept>
 

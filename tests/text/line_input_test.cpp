@@ -3,11 +3,11 @@
 
 #include <sstream>
 
-#include "frame_json.h"
-#include "harness.h"
-#include "line_input.h"
-#include "long_line.h"
-#include "session.h"
+#include "tests/core/harness.h"
+#include "text/frame_json.h"
+#include "text/line_input.h"
+#include "text/long_line.h"
+#include "text/session.h"
 
 namespace sotsugyo {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <sstream>
 
-#include "harness.h"
-#include "modes.h"
-#include "terminal_output.h"
+#include "tests/core/harness.h"
+#include "tests/text/terminal_output.h"
+#include "text/modes.h"
 
 namespace sotsugyo {
 namespace {

@@ -1,5 +1,5 @@
 // Scanning terminal output for raw control characters, and waiting on it from another thread.
-#include "terminal_output.h"
+#include "tests/text/terminal_output.h"
 
 #include <chrono>
 

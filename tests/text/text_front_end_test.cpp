@@ -3,13 +3,13 @@
 
 #include <sstream>
 
-#include "command_line.h"
-#include "frame_json.h"
-#include "game_error.h"
-#include "harness.h"
-#include "options.h"
-#include "session.h"
-#include "sjis_bytes.h"
+#include "core/game_error.h"
+#include "tests/core/harness.h"
+#include "tests/core/sjis_bytes.h"
+#include "text/command_line.h"
+#include "text/frame_json.h"
+#include "text/options.h"
+#include "text/session.h"
 
 namespace sotsugyo {
 namespace {

@@ -1,5 +1,5 @@
 // Control characters reach the terminal only in a visible form.
-#include "visible_text.h"
+#include "text/visible_text.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <vector>
 
-#include "support.h"
+#include "tests/ui/support.h"
 
 namespace sotsugyo::ui::test {
 

@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "support.h"
+#include "tests/ui/support.h"
 
 namespace sotsugyo::ui::test {
 

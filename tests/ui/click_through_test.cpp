@@ -5,8 +5,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "qt_text.h"
-#include "support.h"
+#include "tests/ui/support.h"
+#include "ui/qt_text.h"
 
 namespace sotsugyo::ui::test {
 

@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "my_dat.h"
-#include "support.h"
+#include "core/my_dat.h"
+#include "tests/ui/support.h"
 
 namespace sotsugyo::ui::test {
 namespace {

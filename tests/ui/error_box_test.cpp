@@ -2,7 +2,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "support.h"
+#include "tests/ui/support.h"
 
 namespace sotsugyo::ui::test {
 

@@ -1,7 +1,7 @@
 // The points gauge fills exactly q = floor(100 * progress / maximum) per cent of its width.
 #include <QTest>
 
-#include "support.h"
+#include "tests/ui/support.h"
 
 namespace sotsugyo::ui::test {
 

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <set>
 
-#include "scenes.h"
-#include "support.h"
+#include "core/scenes.h"
+#include "tests/ui/support.h"
 
 namespace sotsugyo::ui::test {
 

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "my_dat.h"
-#include "qt_text.h"
-#include "support.h"
+#include "core/my_dat.h"
+#include "tests/ui/support.h"
+#include "ui/qt_text.h"
 
 namespace sotsugyo::ui::test {
 

@@ -3,9 +3,9 @@
 #include <QTest>
 #include <vector>
 
-#include "harness.h"
-#include "picture_effects.h"
-#include "support.h"
+#include "tests/core/harness.h"
+#include "tests/ui/support.h"
+#include "ui/picture_effects.h"
 
 namespace sotsugyo::ui::test {
 namespace {

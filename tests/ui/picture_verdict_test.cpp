@@ -6,10 +6,10 @@
 #include <QTest>
 #include <optional>
 
-#include "game_error.h"
-#include "qt_text.h"
-#include "support.h"
-#include "text_display.h"
+#include "core/game_error.h"
+#include "tests/ui/support.h"
+#include "text/text_display.h"
+#include "ui/qt_text.h"
 
 namespace sotsugyo::ui::test {
 namespace {

@@ -1,7 +1,7 @@
 // Texts are shown as they are: markup stays literal, a carriage return starts a new line.
 #include <QTest>
 
-#include "support.h"
+#include "tests/ui/support.h"
 
 namespace sotsugyo::ui::test {
 namespace {

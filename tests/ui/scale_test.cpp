@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "support.h"
-#include "window_scale.h"
+#include "tests/ui/support.h"
+#include "ui/window_scale.h"
 
 namespace sotsugyo::ui::test {
 

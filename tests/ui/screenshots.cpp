@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "support.h"
+#include "tests/ui/support.h"
 
 namespace {
 

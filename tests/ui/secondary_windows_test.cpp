@@ -3,11 +3,11 @@
 #include <QFontMetrics>
 #include <QTest>
 
-#include "capture.h"
-#include "fonts.h"
-#include "my_dat.h"
-#include "qt_text.h"
-#include "support.h"
+#include "core/my_dat.h"
+#include "tests/audio/capture.h"
+#include "tests/ui/support.h"
+#include "ui/fonts.h"
+#include "ui/qt_text.h"
 
 namespace sotsugyo::ui::test {
 namespace {

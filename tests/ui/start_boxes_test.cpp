@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "support.h"
+#include "tests/ui/support.h"
 
 namespace sotsugyo::ui::test {
 

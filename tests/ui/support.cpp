@@ -1,5 +1,5 @@
 // Test helpers: folders, boxes and paint counting for the window tests.
-#include "support.h"
+#include "tests/ui/support.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,8 +8,8 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "accessibility.h"
-#include "my_dat.h"
+#include "core/my_dat.h"
+#include "ui/accessibility.h"
 
 namespace sotsugyo::ui::test {
 

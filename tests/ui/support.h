@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "form1.h"
+#include "ui/form1.h"
 
 namespace sotsugyo::ui::test {
 

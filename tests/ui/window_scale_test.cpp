@@ -9,7 +9,7 @@
 #include <QTest>
 #include <vector>
 
-#include "window_scale.h"
+#include "ui/window_scale.h"
 
 namespace sotsugyo::ui::test {
 
