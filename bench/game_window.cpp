@@ -1,6 +1,5 @@
-// bench_game_window: the game's window, built as the game builds it over a program folder, and one
-// measurement made in it:
-//   bench_game_window first-frame FOLDER      start-up figures at the first frame
+// bench_game_window: the game's window, built as the game builds it over a program folder, with its
+// sound open, and one measurement made in it:
 //   bench_game_window MODE FOLDER [ARG ...]   a measurement of modes.h, by its name in kModes
 // Runs may share a folder: none closes the window, so none writes my.dat.
 #include <QApplication>
@@ -8,8 +7,8 @@
 #include <exception>
 #include <string>
 
-#include "bench/first_frame.h"
 #include "bench/modes.h"
+#include "ui/sound.h"
 
 namespace {
 
@@ -30,8 +29,9 @@ constexpr NamedMode kModes[] = {
 };
 
 int usage(const char* program) {
-    std::fprintf(stderr, "usage: %s first-frame FOLDER", program);
-    for (const NamedMode& mode : kModes) std::fprintf(stderr, " | %s FOLDER ...", mode.name);
+    std::fprintf(stderr, "usage: %s", program);
+    for (const NamedMode& mode : kModes)
+        std::fprintf(stderr, "%s %s FOLDER ...", &mode == kModes ? "" : " |", mode.name);
     std::fprintf(stderr, "\n");
     return 2;
 }
@@ -49,11 +49,7 @@ int main(int argc, char** argv) {
     try {
         FrameHolds holds;
         sotsugyo::ui::TForm1 form(std::filesystem::path(folder), kSeed, holds.pause());
-        if (mode == "first-frame") {
-            FirstFrame first_frame(form);
-            form.show();
-            return QApplication::exec();
-        }
+        form.attach_sound(std::make_unique<sotsugyo::ui::Sound>(sotsugyo::ui::SoundDevice::system));
         Driver driver(form, holds);
         driver.show();
         for (const NamedMode& named : kModes)

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/window_start.h"
+#include "ui/after_first_frame.h"
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
 #include "ui/qt_text.h"
@@ -44,12 +45,12 @@ QTimer* make_timer(QObject* parent, const char* name, int milliseconds) {
 
 }  // namespace
 
-TForm1::TForm1(GameFolders folders, uint32_t seed, PictureEffects::Pause hold_frame,
-               SoundDevice sound_device)
-    : folder_(folders.program), sound_(sound_device), game_(*this, std::move(folders)) {
+TForm1::TForm1(GameFolders folders, uint32_t seed, PictureEffects::Pause hold_frame)
+    : folder_(folders.program), game_(*this, std::move(folders)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(from_sjis(window_start().window_caption));
-    setWindowIcon(program_icon());
+    // Its files are read through Qt's image plugins, which the window need not wait for.
+    after_first_frame(*this, [this] { setWindowIcon(program_icon()); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

@@ -17,9 +17,9 @@
 #include "ui/form3.h"
 #include "ui/gauge.h"
 #include "ui/name_entry.h"
+#include "ui/pending_sound.h"
 #include "ui/picture_effects.h"
 #include "ui/picture_slot.h"
-#include "ui/sound.h"
 
 namespace sotsugyo::ui {
 
@@ -30,14 +30,15 @@ class TForm1 : public QWidget, public Display {
     static constexpr QSize kClientSize{533, 409};
 
     // Builds the controls, starts both timers and runs the game's start (start) with `seed`.
-    // `hold_frame` keeps each animation frame on screen; the player's window sleeps. Throws
-    // SoundOutputError when the sound cannot go to `sound_device`. The pictures and sounds come
-    // from the program folder of `folders`, and the progress goes to its save folder.
+    // `hold_frame` keeps each animation frame on screen; the player's window sleeps. The pictures
+    // and sounds come from the program folder of `folders`, and the progress goes to its save
+    // folder.
     TForm1(GameFolders folders, uint32_t seed,
-           PictureEffects::Pause hold_frame = PictureEffects::sleep,
-           SoundDevice sound_device = SoundDevice::system);
+           PictureEffects::Pause hold_frame = PictureEffects::sleep);
 
     Game& game() { return game_; }
+    // The open sound output: what the game asked of the sound until now plays through it.
+    void attach_sound(std::unique_ptr<SoundBackend> sound) { sound_.attach(std::move(sound)); }
 
     void set_caption(Control control, const sjis& text) override;
     void set_enabled(Control control, bool enabled) override;
@@ -123,7 +124,7 @@ class TForm1 : public QWidget, public Display {
     std::map<Control, sjis> captions_;
 
     std::filesystem::path folder_;
-    Sound sound_;  // the mixer starts while the window is built; no window without it
+    PendingSound sound_;  // opened by the program's start once the window is on the screen
     Game game_;
 };
 

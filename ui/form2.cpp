@@ -42,12 +42,11 @@ TForm2::TForm2(QWidget* owner) : QWidget(owner) {
     Label4 = make_label(this, "Label4", {28, 244, 309, 21}, QStringLiteral("校長　黒田源三"), white,
                         black, mincho_font(21, true));
     Label4->set_alignment(Qt::AlignRight);
-    register_compiled_pictures();
     Image1 = new PictureSlot(PictureSlot::Keying::opaque, this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("校長の印"));
     Image1->setGeometry(336, 232, 61, 53);
-    Image1->set_image(QImage(QStringLiteral(":/pictures/seal.bmp")));
+    Image1->set_image(compiled_bitmap(QStringLiteral(":/pictures/seal.bmp")));
     Button1 = make_return_button(this, {4, 264, 109, 33});
 }
 

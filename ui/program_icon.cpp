@@ -6,8 +6,9 @@ namespace sotsugyo::ui {
 
 QIcon program_icon() {
     QIcon icon;
-    for (const char* size : {"32", "64", "128"})
-        icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(QLatin1StringView(size)));
+    // With their sizes given, the files are read only when a size is first drawn, not at start.
+    for (const int size : {32, 64, 128})
+        icon.addFile(QStringLiteral(":/icons/icon-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 

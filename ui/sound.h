@@ -6,24 +6,21 @@
 
 #include "ui/click_queue.h"
 #include "ui/music_player.h"
+#include "ui/sound_backend.h"
 #include "ui/sound_output.h"
 
 namespace sotsugyo::ui {
 
-class Sound {
+class Sound final : public SoundBackend {
   public:
     // Opens the sound output; throws SoundOutputError when it cannot.
     explicit Sound(SoundDevice device) : output_(device) {}
 
-    void open_click(const std::filesystem::path& wave_file) { click_.open(wave_file); }
-    void play_click();
-    void play_music(const std::filesystem::path& midi_file);
-    // Loads the music's synthesizer ahead, off the caller's thread.
-    void prepare_music() { music_.prepare(); }
-
-    // Releases the output when no click is owed and no music sounds; returns whether it is
-    // released, so that the caller asks again later when it is not.
-    bool release_when_silent();
+    void open_click(const std::filesystem::path& wave_file) override { click_.open(wave_file); }
+    void play_click() override;
+    void play_music(const std::filesystem::path& midi_file) override;
+    void prepare_music() override { music_.prepare(); }
+    bool release_when_silent() override;
 
   private:
     // Opens a released output again; false when it cannot (that sound is skipped, silently).

@@ -36,9 +36,8 @@ const SheetFile& file_of(Sheet sheet) {
 }  // namespace
 
 SpriteSheets::SpriteSheets() {
-    register_compiled_pictures();
     for (std::size_t i = 0; i < std::size(kSheetFiles); ++i)
-        images_[i] = QImage(QString::fromLatin1(kSheetFiles[i].resource), "BMP");
+        images_[i] = compiled_bitmap(QString::fromLatin1(kSheetFiles[i].resource));
 }
 
 const QImage& SpriteSheets::image(Sheet sheet) const {

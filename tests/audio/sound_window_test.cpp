@@ -1,4 +1,4 @@
-// The window and its sound: no window without a sound output, the error box that says how to play
+// The window and its sound: no game without a sound output, the error box that says how to play
 // without one, silence by choice on a machine without one, and the window's clicks and music going
 // through the mixer.
 #include <SDL_mixer.h>
@@ -11,6 +11,7 @@
 #include "tests/ui/support.h"
 #include "ui/program_start.h"
 #include "ui/qt_text.h"
+#include "ui/sound.h"
 
 namespace sotsugyo::ui::test {
 
@@ -20,6 +21,11 @@ using audio_test::game_dir;
 using audio_test::loaded_wave;
 using audio_test::MixCapture;
 using audio_test::use_audio_driver;
+
+// The sound as the module opens it, linked in.
+std::unique_ptr<SoundBackend> open_sound(SoundDevice device) {
+    return std::make_unique<Sound>(device);
+}
 
 class SoundWindowTest : public QObject {
     Q_OBJECT
@@ -42,17 +48,22 @@ void SoundWindowTest::no_sound_output_no_window_data() {
         << QByteArray("disk") << QByteArray("/nonexistent/sotsugyo/sound.raw");
 }
 
-// The program shows the error box and ends before any window is shown.
+// Once the window has drawn itself, the program opens the sound output; when it cannot, the
+// window goes, the error box shows, and the program ends with a failure before any play.
 void SoundWindowTest::no_sound_output_no_window() {
     QFETCH(QByteArray, driver);
     QFETCH(QByteArray, disk_file);
     use_audio_driver(driver.constData());
     qputenv("SDL_DISKAUDIOFILE", disk_file);
-    BoxAnswerer answerer({BoxAnswerer::click(QStringLiteral("OK"))});
-    const std::unique_ptr<TForm1> form = start_program();
-    QVERIFY(!form);
-    QCOMPARE(answerer.seen().size(), std::size_t{1});
-    const SeenBox& box = answerer.seen()[0];
+    // The program's folder is this test's, with no pictures: the game's start says so first.
+    BoxAnswerer answerer(
+        {BoxAnswerer::click(QStringLiteral("OK")), BoxAnswerer::click(QStringLiteral("OK"))});
+    const std::unique_ptr<TForm1> form = start_program(SoundDevice::system, {}, open_sound);
+    QVERIFY(form);
+    QCOMPARE(QApplication::exec(), EXIT_FAILURE);
+    QCOMPARE(answerer.seen().size(), std::size_t{2});
+    QCOMPARE(answerer.seen()[0].text, QStringLiteral("ﾌｧｲﾙが見つかりません."));
+    const SeenBox& box = answerer.seen()[1];
     QCOMPARE(box.title, QStringLiteral("音が出せません / No sound output"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
@@ -75,7 +86,8 @@ void SoundWindowTest::chosen_silence_plays_without_a_device() {
     ProgramFolder folder;
     QVERIFY(QFile::copy(QString::fromStdString((game_dir() / "1.wav").string()),
                         folder.file(QStringLiteral("1.wav"))));
-    TForm1 form(folder.path(), 12345, no_hold, SoundDevice::silent);
+    TForm1 form(folder.path(), 12345, no_hold);
+    form.attach_sound(open_sound(SoundDevice::silent));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const std::vector<int16_t> click = loaded_wave(game_dir() / "1.wav");

@@ -141,6 +141,7 @@ void ClickThroughTest::start_shows_the_first_scene() {
 void ClickThroughTest::icon_is_32_pixels_in_16_colours() {
     ProgramFolder folder;
     const auto form = shown_form(folder);
+    QTRY_VERIFY(!form->windowIcon().isNull());  // set once the first frame is on the screen
     const QImage icon = form->windowIcon().pixmap(32, 32).toImage();
     QCOMPARE(icon.size(), QSize(32, 32));
     QSet<QRgb> colours;

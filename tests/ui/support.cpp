@@ -10,6 +10,7 @@
 
 #include "core/my_dat.h"
 #include "ui/accessibility.h"
+#include "ui/sound.h"
 
 namespace sotsugyo::ui::test {
 
@@ -79,6 +80,7 @@ std::unique_ptr<TForm1> shown_form(const ProgramFolder& folder, uint32_t seed,
                                    PictureEffects::Pause hold_frame) {
     install_accessibility();  // as the program's start does
     auto form = std::make_unique<TForm1>(folder.path(), seed, std::move(hold_frame));
+    form->attach_sound(std::make_unique<Sound>(SoundDevice::system));
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) qFatal("the window was never exposed");
     return form;

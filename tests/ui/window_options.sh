@@ -71,11 +71,19 @@ without_sound() {  # without_sound ARGS...: the window on a machine with no soun
     local status=$?
     [ "$status" -eq 124 ] || { echo "$*: ended with status $status:"; cat "$err"; exit 1; }
 }
+# Without its sound module beside it, the program says the same, naming the missing file.
+without_sound --no-sound
+grep -qF "sotsugyo-sound.so" "$err" && grep -qF "The sound output could not be opened" "$err" ||
+    { echo "no sound module, and stderr did not say so:"; cat "$err"; exit 1; }
+cp "$(dirname "$(readlink -f "$1")")/sotsugyo-sound.so" "$game/"
 without_sound
 grep -qxF "    $game/sotsugyo --no-sound" "$err" && grep -qF "The sound output could not be opened" "$err" ||
     { echo "no sound output, and stderr did not name the command:"; cat "$err"; exit 1; }
 without_sound --no-sound
 ! grep -qF "サウンド出力" "$err" || { echo "--no-sound still asked for a sound output:"; cat "$err"; exit 1; }
+# The window's program links none of the sound's libraries: it loads them with the module.
+! ldd "$game/sotsugyo" | grep -qE "SDL|fluidsynth" ||
+    { echo "the window's program links the sound's libraries:"; ldd "$game/sotsugyo"; exit 1; }
 # A scale too large for the screen is lowered to the largest that fits, and said so; the one asked
 # for is still the one remembered. The offscreen screen is 1200 x 1000 here.
 screen=$game/screen.json
