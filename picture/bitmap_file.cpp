@@ -7,8 +7,8 @@
 #include <QImageReader>
 
 #include "core/file_io.h"
+#include "core/picture_errors.h"
 #include "picture/bitmap_header.h"
-#include "picture/picture_errors.h"
 
 namespace sotsugyo {
 namespace {

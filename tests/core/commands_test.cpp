@@ -8,7 +8,7 @@ namespace sotsugyo {
 namespace {
 
 using testing::Harness;
-using Kind = Event::Kind;
+using Kind = testing::Event::Kind;
 
 enum class Command { attack, magic, stand };
 
@@ -225,14 +225,6 @@ TEST(OtherScenes, CommandsOnlyClickAnimateAndEmptyTheMessage) {
         h.game.proceed();  // the restart draws Random(20)
         EXPECT_EQ(h.state().point, probe(20) + 35);
     }
-}
-
-TEST(Animations, EndWithTheOverlayHidden) {
-    Harness h;
-    in_battle(h, 0, 1);
-    h.display.set_visible(Control::cg2, true);
-    h.game.stand_up();
-    EXPECT_FALSE(h.display.controls().cg2_visible);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 #include "core/game.h"
 #include "core/my_dat.h"
+#include "tests/core/recording_display.h"
 #include "tests/core/sjis_bytes.h"  // so that every failed comparison of sjis shows its bytes
-#include "text/text_display.h"
 
 namespace sotsugyo::testing {
 
@@ -54,7 +54,7 @@ class Harness {
 
     ProgramFolder folder;
     std::deque<bool> answers;  // popped by each yes/no box; none left answers no
-    TextDisplay display;
+    RecordingDisplay display;
     Game game;
 };
 

@@ -16,6 +16,7 @@ namespace {
 using testing::error_of;
 using testing::kNoError;
 using testing::ProgramFolder;
+using testing::RecordingDisplay;
 
 const std::string kLastSave = "head\r\n4\r\n20\r\n100\r\n3\r\nme\r\nshe\r\nhe\r\n";
 
@@ -27,7 +28,7 @@ std::string read(const std::filesystem::path& file) {
 struct NextStart {
     explicit NextStart(const std::filesystem::path& folder)
         : display(folder, [](const sjis&) { return true; }), game(display, folder) {}
-    TextDisplay display;
+    RecordingDisplay display;
     Game game;
 };
 

@@ -24,7 +24,7 @@ namespace {
 using testing::error_of;
 using testing::Harness;
 using testing::kNoError;
-using Kind = Event::Kind;
+using Kind = testing::Event::Kind;
 
 std::string save_with(int play_count, int save_lv = 1, int clear = 0, int kaisu = 1) {
     return "head\r\n" + std::to_string(play_count) + "\r\n" + std::to_string(save_lv) + "\r\n" +
@@ -47,6 +47,7 @@ TEST(Start, StartsARun) {
     EXPECT_EQ(h.display.controls().cg_picture, "cg/bak2.bmp");
     EXPECT_EQ(h.display.controls().cg2_picture, "cg/bak.bmp");
     EXPECT_FALSE(h.display.controls().cg2_visible);
+    EXPECT_TRUE(h.display.click_opened());
     EXPECT_TRUE(h.display.events().empty());
 }
 

@@ -24,6 +24,7 @@ using testing::GameFixture;
 using testing::kFreshSave;
 using testing::kNoError;
 using testing::ProgramFolder;
+using testing::RecordingDisplay;
 using testing::TemporaryFolder;
 
 const sjis& file_not_found() {
@@ -62,7 +63,7 @@ struct RunOutcome {
 };
 
 RunOutcome play(const GameFolders& folders, uint8_t level) {
-    TextDisplay display(folders.program, [](const sjis&) { return true; });
+    RecordingDisplay display(folders.program, [](const sjis&) { return true; });
     Game game(display, folders);
     RunOutcome run;
     run.start_error = error_of([&] { game.start(1); });
@@ -164,7 +165,7 @@ TEST(SaveApart, UnwritableHomeRefusesTheSaveAndLosesNothing) {
     const sjis error = testing::error_as_player([&] {
         const GameFolders folders =
             game_folders(program, testing::environment_of({{"HOME", home.string()}}));
-        TextDisplay display(folders.program, [](const sjis&) { return true; });
+        RecordingDisplay display(folders.program, [](const sjis&) { return true; });
         Game game(display, folders);
         game.start(1);
         GameFixture::state(game).lv = 6;

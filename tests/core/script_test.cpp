@@ -12,7 +12,7 @@ namespace {
 
 using testing::Harness;
 using testing::walk_to;
-using Kind = Event::Kind;
+using Kind = testing::Event::Kind;
 
 std::string utf8_caption(const Harness& h) {
     return to_utf8(h.display.controls().moji_l);

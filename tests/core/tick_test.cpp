@@ -8,7 +8,6 @@
 
 #include "tests/core/harness.h"
 #include "tests/core/sjis_bytes.h"
-#include "text/text_display.h"
 
 namespace sotsugyo {
 namespace {
@@ -35,11 +34,11 @@ const char* name_of(Control control) {
     return "?";
 }
 
-// Writes down what a tick does to the controls, as "control value", instead of showing it; boxes
-// and sounds are the text front end's events.
-class RecordingDisplay : public TextDisplay {
+// Writes down what a tick does to the controls, as "control value", instead of keeping it; boxes
+// and sounds stay the recording display's events.
+class StepDisplay : public testing::RecordingDisplay {
   public:
-    RecordingDisplay() : TextDisplay({}, [](const sjis&) { return false; }) {}
+    StepDisplay() : RecordingDisplay({}, [](const sjis&) { return false; }) {}
 
     void set_caption(Control control, const sjis& text) override {
         steps.push_back(std::string(name_of(control)) + " " + to_utf8(text));
@@ -92,7 +91,7 @@ class Tick : public ::testing::TestWithParam<TickCase> {};
 
 TEST_P(Tick, RunsEveryStepInOrder) {
     const TickCase& c = GetParam();
-    RecordingDisplay display;
+    StepDisplay display;
     Game game(display, {});
     GameFixture::state(game) = c.before;
     GameFixture::saved(game).clear = c.clear;
@@ -255,6 +254,7 @@ TEST(SnowTick, FramesRunOneTwoZeroAndNeverReset) {
         frames.push_back(h.state().yuki_koma);
     }
     EXPECT_EQ(frames, (std::vector{1, 2, 0, 1}));
+    EXPECT_EQ(h.display.snow_frames(), frames);  // each tick draws the frame it has reached
     EXPECT_TRUE(h.display.controls().cg3_visible);
 
     h.state().yuki_on = false;
@@ -263,6 +263,7 @@ TEST(SnowTick, FramesRunOneTwoZeroAndNeverReset) {
     h.state().yuki_on = true;
     h.game.snow_tick();
     EXPECT_EQ(h.state().yuki_koma, 2);  // goes on from the last frame shown
+    EXPECT_EQ(h.display.snow_frames(), (std::vector{1, 2, 0, 1, 2}));  // none while off
 }
 
 }  // namespace
