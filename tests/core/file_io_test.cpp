@@ -12,6 +12,7 @@
 #include <map>
 
 #include "core/file_io.h"
+#include "core/io_error_text.h"
 #include "tests/core/errors.h"
 #include "tests/core/harness.h"
 
@@ -54,7 +55,8 @@ TEST(FileIo, ReadStopsOneBytePastTheLimit) {
             EXPECT_EQ(error, kNoError) << c.size << " bytes, limit " << c.limit;
             EXPECT_TRUE(read == bytes) << c.size << " bytes, limit " << c.limit;
         } else {
-            EXPECT_EQ(error, io_error_text(EFBIG)) << c.size << " bytes, limit " << c.limit;
+            EXPECT_EQ(error, io_error_text(platform::FailureKind::too_big))
+                << c.size << " bytes, limit " << c.limit;
         }
     }
 }
