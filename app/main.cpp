@@ -1,12 +1,13 @@
 // The window program: start the game in its main window and serve events until it is closed.
 #include <QApplication>
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <vector>
 
 #include "app/command_line.h"
+#include "platform/environment.h"
+#include "platform/file_size_limit.h"
 #include "ui/program_start.h"
 #include "ui/sound_option.h"
 #include "ui/window_scale.h"
@@ -38,11 +39,8 @@ std::unique_ptr<QApplication> make_application(int& argc, char** argv, Arguments
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A file size limit fails the save, which then says so, instead of killing the program.
-    std::signal(SIGXFSZ, SIG_IGN);
-    const sotsugyo::Environment environment = [](const char* name) -> const char* {
-        return std::getenv(name);
-    };
+    sotsugyo::platform::let_writes_past_the_size_limit_fail();
+    const sotsugyo::Environment environment = sotsugyo::platform::environment_variable;
     if (const auto answer = sotsugyo::app::answer_without_window(argc, argv, environment)) {
         std::cout << *answer << std::flush;
         return std::cout ? 0 : 1;

@@ -1,18 +1,12 @@
-// The kernel names the running executable by its real path; resolving it once more also turns a
-// deleted executable into no answer instead of a made-up name.
+// The program folder is the real executable's, not that of a link or launcher that started it.
 #include "core/program_folder.h"
+
+#include "platform/program_file.h"
 
 namespace sotsugyo {
 
-std::optional<std::filesystem::path> program_file() {
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", ec);
-    if (ec) return std::nullopt;
-    return self;
-}
-
 std::optional<std::filesystem::path> program_folder() {
-    const auto self = program_file();
+    const auto self = platform::program_file();
     if (!self) return std::nullopt;
     return self->parent_path();
 }

@@ -6,10 +6,8 @@
 
 namespace sotsugyo {
 
-// The running executable with every link resolved; none when the system cannot tell.
-std::optional<std::filesystem::path> program_file();
-
-// Its folder, so that a link or launcher anywhere finds my.dat and cg/ beside the real program.
+// The folder of platform::program_file(), so that a link or launcher anywhere finds my.dat and
+// cg/ beside the real program; none when the system cannot tell.
 std::optional<std::filesystem::path> program_folder();
 
 }  // namespace sotsugyo

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/time_of_day.h"
+
 namespace sotsugyo {
 
 class Random {
@@ -20,8 +22,9 @@ class Random {
 };
 
 // The seed a run takes from the time of day: milliseconds since midnight.
-constexpr uint32_t seed_from_time_of_day(int hour, int minute, int second, int millisecond) {
-    return static_cast<uint32_t>(((hour * 60 + minute) * 60 + second) * 1000 + millisecond);
+constexpr uint32_t seed_from_time_of_day(const platform::TimeOfDay& time) {
+    return static_cast<uint32_t>(((time.hour * 60 + time.minute) * 60 + time.second) * 1000 +
+                                 time.millisecond);
 }
 
 }  // namespace sotsugyo

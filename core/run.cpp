@@ -1,11 +1,11 @@
 // The start and the end of a run, the saved progress, and the two resets.
-#include <cerrno>
 #include <optional>
 #include <utility>
 
 #include "core/file_io.h"
 #include "core/game.h"
 #include "core/game_error.h"
+#include "core/io_error_text.h"
 #include "core/my_dat.h"
 #include "core/save_folder.h"
 #include "core/wrapping.h"
@@ -115,7 +115,8 @@ void Game::load_my() {
             saved_ = record;  // the fields before the bad number stay as read
             throw;
         }
-        if (!complete && !start.whole) throw GameError(io_error_text(EFBIG));
+        if (!complete && !start.whole)
+            throw GameError(io_error_text(platform::FailureKind::too_big));
         saved_ = record;
     } catch (...) {
         load_failed_ = true;
@@ -132,7 +133,7 @@ void Game::load_my() {
 void Game::save_my() {
     saved_.save_lv = state_.lv;
     // With nowhere the player may write, the save is refused as a folder without rights is.
-    if (!save_folder_) throw GameError(io_error_text(EACCES));
+    if (!save_folder_) throw GameError(io_error_text(platform::FailureKind::denied));
     if (*save_folder_ != folder_) make_save_folder(*save_folder_);
     // After a failed load the file replaced is no save of this game's: the backup keeps the last.
     std::optional<std::filesystem::path> backup;

@@ -1,18 +1,12 @@
-// The save folder's rule over the XDG base directories, and the player's rights on a folder read
-// from its mode bits, the way the system reads them for anybody but the superuser.
+// The save folder's rule over the XDG base directories and the player's rights on the program
+// folder, which platform/ reads from the system.
 #include "core/save_folder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <vector>
 
-#include "core/file_io.h"
-#include "core/game_error.h"
+#include "core/io_error_text.h"
+#include "platform/folder_rights.h"
+#include "platform/private_folder.h"
 
 namespace sotsugyo {
 namespace {
@@ -27,28 +21,6 @@ std::optional<std::filesystem::path> absolute_variable(const Environment& enviro
     const std::filesystem::path path(value);
     if (!path.is_absolute()) return std::nullopt;
     return path.lexically_normal();
-}
-
-bool player_in_group(gid_t group) {
-    if (::getegid() == group) return true;
-    const int count = ::getgroups(0, nullptr);
-    if (count <= 0) return false;
-    std::vector<gid_t> groups(static_cast<std::size_t>(count));
-    const int got = ::getgroups(count, groups.data());
-    if (got < 0) return false;
-    groups.resize(static_cast<std::size_t>(got));
-    return std::find(groups.begin(), groups.end(), group) != groups.end();
-}
-
-// Write and search rights from the mode bits of the class the player falls in: owner, group or
-// others, the first that matches, as the system checks them.
-bool mode_lets_player_write(const struct stat& folder) {
-    mode_t needed = S_IWOTH | S_IXOTH;
-    if (::geteuid() == folder.st_uid)
-        needed = S_IWUSR | S_IXUSR;
-    else if (player_in_group(folder.st_gid))
-        needed = S_IWGRP | S_IXGRP;
-    return (folder.st_mode & needed) == needed;
 }
 
 bool inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
@@ -72,14 +44,7 @@ bool folder_takes_saves(const std::filesystem::path& folder) {
     // What a package installs is replaced by its next version: no progress may live there, not
     // even the superuser's, who could write it.
     if (inside(real, "/usr")) return false;
-    struct stat status {};
-    if (::stat(real.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
-    if (!mode_lets_player_write(status)) return false;
-    struct statvfs file_system {};
-    if (::statvfs(real.c_str(), &file_system) == 0 && (file_system.f_flag & ST_RDONLY))
-        return false;
-    // Access control lists and security modules may still say no.
-    return ::faccessat(AT_FDCWD, real.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    return platform::player_may_write_into(real);
 }
 
 GameFolders game_folders(const std::filesystem::path& program_folder,
@@ -110,15 +75,7 @@ std::string save_folder_usage(const std::optional<GameFolders>& folders) {
 }
 
 void make_save_folder(const std::filesystem::path& folder) {
-    std::filesystem::path made;
-    for (const std::filesystem::path& name : folder) {
-        made /= name;
-        if (::mkdir(made.c_str(), 0700) == 0) continue;
-        const int err = errno;
-        std::error_code ec;
-        if (err != EEXIST) throw GameError(io_error_text(err));
-        if (!std::filesystem::is_directory(made, ec)) throw GameError(io_error_text(ENOTDIR));
-    }
+    with_game_io_texts([&] { platform::make_private_folders(folder); });
 }
 
 }  // namespace sotsugyo

@@ -11,6 +11,7 @@
 #include <exception>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "core/file_io.h"
 #include "ui/midi_file.h"

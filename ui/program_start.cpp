@@ -4,16 +4,17 @@
 #include "ui/program_start.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <string>
 
 #include "core/game_error.h"
-#include "core/program_folder.h"
 #include "core/random.h"
 #include "core/sjis.h"
 #include "core/unread_notice.h"
+#include "platform/program_file.h"
+#include "platform/time_of_day.h"
 #include "ui/accessibility.h"
 #include "ui/after_first_frame.h"
 #include "ui/message_boxes.h"
@@ -53,12 +54,11 @@ void open_sound_after_first_frame(TForm1& form, SoundDevice device, OpenSound op
 std::unique_ptr<TForm1> start_program(SoundDevice sound_device, const Environment& environment,
                                       OpenSound open_sound) {
     install_accessibility();
-    const QTime now = QDateTime::currentDateTimeUtc().time();
-    const uint32_t seed = seed_from_time_of_day(now.hour(), now.minute(), now.second(), now.msec());
-    const auto program = program_file();
+    const uint32_t seed = seed_from_time_of_day(platform::utc_time_of_day());
+    const auto program = platform::program_file();
     if (!program) {  // without its folder the game has neither pictures nor a save
-        show_error_box(nullptr,
-                       to_sjis_lossy("プログラムのフォルダが分かりません (/proc/self/exe)"));
+        show_error_box(nullptr, to_sjis_lossy(std::string("プログラムのフォルダが分かりません (") +
+                                              platform::kProgramFileSource + ")"));
         return nullptr;
     }
     if (!open_sound)

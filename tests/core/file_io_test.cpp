@@ -12,6 +12,7 @@
 #include <map>
 
 #include "core/file_io.h"
+#include "core/io_error_text.h"
 #include "tests/core/errors.h"
 #include "tests/core/harness.h"
 
@@ -54,7 +55,8 @@ TEST(FileIo, ReadStopsOneBytePastTheLimit) {
             EXPECT_EQ(error, kNoError) << c.size << " bytes, limit " << c.limit;
             EXPECT_TRUE(read == bytes) << c.size << " bytes, limit " << c.limit;
         } else {
-            EXPECT_EQ(error, io_error_text(EFBIG)) << c.size << " bytes, limit " << c.limit;
+            EXPECT_EQ(error, io_error_text(platform::FailureKind::too_big))
+                << c.size << " bytes, limit " << c.limit;
         }
     }
 }
@@ -85,8 +87,11 @@ TEST(FileIo, ReadErrorShowsTheSystemsNumber) {
 
 TEST(FileIo, TooManyOpenFilesIsNamed) {
     ProgramFolder folder;
-    // Made first: the first conversion to code page 932 opens files of its own.
+    // Made first: the first conversion to code page 932 opens files of its own, and so do the
+    // sanitizers when they first check an object of a type, here the refusal a failed read throws.
     const sjis too_many = sj<u8"ｵｰﾌﾟﾝしたﾌｧｲﾙが多すぎます">();
+    EXPECT_EQ(error_of([&] { read_whole_file(folder.path() / "absent.dat", 100); }),
+              sj<u8"ﾌｧｲﾙが見つかりません">());
     rlimit old_limit{};
     ::getrlimit(RLIMIT_NOFILE, &old_limit);
     rlimit none_left = old_limit;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/file_io.h"
+#include "core/io_error_text.h"
 #include "core/my_dat.h"
 #include "core/unread_notice.h"
 #include "tests/core/errors.h"
@@ -47,8 +48,9 @@ TEST(LoadFailure, KeepsTheUnreadFileAndTheBackupOfTheLastSave) {
          sj<u8"入力値が数値ではありません">(), bad_number,
          "head\r\n7\r\n1\r\n0\r\n0\r\n\r\n\r\n\r\n"},
         {"eight lines longer than the limit",
-         [&](const auto& f) { f.write("my.dat", endless_line); }, io_error_text(EFBIG),
-         endless_line, "\r\n0\r\n1\r\n0\r\n0\r\n\r\n\r\n\r\n"},
+         [&](const auto& f) { f.write("my.dat", endless_line); },
+         io_error_text(platform::FailureKind::too_big), endless_line,
+         "\r\n0\r\n1\r\n0\r\n0\r\n\r\n\r\n\r\n"},
         {"a link to a file with a bad number",
          [&](const auto& f) {
              std::filesystem::create_directory(f.path() / "elsewhere");

@@ -31,7 +31,8 @@ TEST(Random, EveryMillisecondOfADayHasItsOwnSeed) {
         for (int minute = 0; minute < 60; ++minute) {
             for (int second = 0; second < 60; ++second) {
                 for (const int millisecond : {0, 1, 998, 999}) {
-                    const uint32_t seed = seed_from_time_of_day(hour, minute, second, millisecond);
+                    const uint32_t seed =
+                        seed_from_time_of_day({hour, minute, second, millisecond});
                     if (seed <= previous) {
                         FAIL() << hour << ":" << minute << ":" << second << "." << millisecond
                                << " gives " << seed << ", no more than the moment before";

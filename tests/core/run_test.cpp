@@ -13,6 +13,7 @@
 
 #include "core/file_io.h"
 #include "core/game_error.h"
+#include "core/io_error_text.h"
 #include "core/my_dat.h"
 #include "tests/core/errors.h"
 #include "tests/core/harness.h"
@@ -181,9 +182,9 @@ TEST(Start, OnlyTheStartOfALongSaveFileIsRead) {
          record + std::string(kMaxSaveBytes / 10 * 11, '\xFF'), kNoError},
         {"a last name that runs past the limit",
          "head\r\n6\r\n9\r\n100\r\n4\r\nme\r\nshe\r\n" + std::string(kMaxSaveBytes, 'h'),
-         io_error_text(EFBIG)},
+         io_error_text(platform::FailureKind::too_big)},
         {"a first line longer than the limit", std::string(kMaxSaveBytes + 1, 'h') + "\r\n6\r\n",
-         io_error_text(EFBIG)},
+         io_error_text(platform::FailureKind::too_big)},
     };
     for (const auto& c : cases) {
         Harness h(c.data);

@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "core/file_io.h"
+#include "core/io_error_text.h"
 #include "core/save_folder.h"
 #include "tests/core/environment_of.h"
 #include "tests/core/errors.h"
@@ -146,7 +146,7 @@ TEST(SaveFolder, FolderThatCannotBeMadeFailsWithTheGamesText) {
     TemporaryFolder home;
     std::ofstream(home.path() / ".local") << "a file where a folder belongs";
     EXPECT_EQ(error_of([&] { make_save_folder(home.path() / ".local" / "share"); }),
-              io_error_text(ENOTDIR));
+              io_error_text(platform::FailureKind::bad_name));
 }
 
 TEST(SaveFolder, UsageTellsTheRuleAndTheFolderChosen) {

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace sotsugyo {
+namespace sotsugyo::platform {
 
 class UniqueFd {
   public:
@@ -23,4 +23,4 @@ class UniqueFd {
     int fd_;
 };
 
-}  // namespace sotsugyo
+}  // namespace sotsugyo::platform

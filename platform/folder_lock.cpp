@@ -1,13 +1,13 @@
 // flock() on a descriptor of the folder itself: Linux locks folders like files, and a lock
 // dies with the program that held it, so a killed save never leaves the folder locked.
-#include "core/folder_lock.h"
+#include "platform/folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 
 #include <cerrno>
 
-namespace sotsugyo {
+namespace sotsugyo::platform {
 
 FolderLock::FolderLock(const std::filesystem::path& folder)
     : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
@@ -20,4 +20,4 @@ void FolderLock::sync_best_effort() const {
     if (fd_.get() >= 0) ::fsync(fd_.get());
 }
 
-}  // namespace sotsugyo
+}  // namespace sotsugyo::platform

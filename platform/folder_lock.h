@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "core/unique_fd.h"
+#include "platform/unique_fd.h"
 
-namespace sotsugyo {
+namespace sotsugyo::platform {
 
 // Holds an exclusive lock on `folder` while it exists, waiting for another program's save to
 // end first. A folder that cannot be opened for reading (write and search rights only) or
@@ -22,4 +22,4 @@ class FolderLock {
     UniqueFd fd_;
 };
 
-}  // namespace sotsugyo
+}  // namespace sotsugyo::platform
