@@ -32,6 +32,7 @@ drwxr-xr-x root/root $program/cg/
 $(for picture in "$game"/cg/*; do echo "-rw-r--r-- root/root $program/cg/${picture##*/}"; done)
 -rw-r--r-- root/root $program/my.dat
 -rwxr-xr-x root/root $program/sotsugyo
+-rw-r--r-- root/root $program/sotsugyo-sound.so
 -rwxr-xr-x root/root $program/sotsugyo-text
 drwxr-xr-x root/root $share/
 drwxr-xr-x root/root $share/applications/
