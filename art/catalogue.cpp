@@ -5,22 +5,25 @@
 #include "art/hall.h"
 #include "art/seal.h"
 #include "art/sheets.h"
+#include "core/picture_files.h"
 
 namespace art {
 
+namespace files = sotsugyo::picture_files;
+
 const std::vector<Artwork>& catalogue() {
     static const std::vector<Artwork> all = {
-        {"bak2.bmp", Kind::scene, title_picture},
-        {"bak.bmp", Kind::scene, [] { return hall(); }},
-        {"syosyo.bmp", Kind::scene, diploma_picture},
-        {"touji1.bmp", Kind::scene, [] { return speech_picture(1); }},
-        {"touji2.bmp", Kind::scene, [] { return speech_picture(2); }},
-        {"bak3.bmp", Kind::scene, celebration_picture},
-        {"kiritu.bmp", Kind::sheet, stand_up_sheet},
-        {"kougeki.bmp", Kind::sheet, hit_sheet},
-        {"magic.bmp", Kind::sheet, magic_sheet},
-        {"yuki.bmp", Kind::sheet, snow_sheet},
-        {"dipura.bmp", Kind::sheet, diploma_sheet},
+        {files::kTitle, Kind::scene, title_picture},
+        {files::kHall, Kind::scene, [] { return hall(); }},
+        {files::kDiploma, Kind::scene, diploma_picture},
+        {files::kSpeechFirstPose, Kind::scene, [] { return speech_picture(1); }},
+        {files::kSpeechSecondPose, Kind::scene, [] { return speech_picture(2); }},
+        {files::kCelebration, Kind::scene, celebration_picture},
+        {files::kStandUpSheet, Kind::sheet, stand_up_sheet},
+        {files::kHitSheet, Kind::sheet, hit_sheet},
+        {files::kMagicSheet, Kind::sheet, magic_sheet},
+        {files::kSnowSheet, Kind::sheet, snow_sheet},
+        {files::kDiplomaSheet, Kind::sheet, diploma_sheet},
         {"seal.bmp", Kind::resource, seal_picture},
         {"icon-32.png", Kind::icon, small_icon_picture},
         {"icon-64.png", Kind::icon, [] { return icon_picture(64); }},

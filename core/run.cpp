@@ -7,6 +7,7 @@
 #include "core/game_error.h"
 #include "core/io_error_text.h"
 #include "core/my_dat.h"
+#include "core/picture_files.h"
 #include "core/save_folder.h"
 #include "core/wrapping.h"
 
@@ -45,9 +46,9 @@ void Game::start(uint32_t seed) {
     state_.teki_hp = 1;
     state_.point = 1;
     if (const sjis* text = milestone_text(saved_.play_count)) display_.show_message(*text);
-    const std::filesystem::path folder = folder_;
-    display_.load_picture(Control::cg, folder / "cg" / "bak2.bmp");
-    display_.load_picture(Control::cg2, folder / "cg" / "bak.bmp");
+    const std::filesystem::path pictures = folder_ / picture_files::kSceneFolder;
+    display_.load_picture(Control::cg, pictures / picture_files::kTitle);
+    display_.load_picture(Control::cg2, pictures / picture_files::kHall);
     display_.set_visible(Control::cg2, false);
 }
 

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/game_error.h"
 #include "core/keys.h"
+#include "core/picture_files.h"
 #include "core/scenes.h"
 #include "core/wrapping.h"
 
@@ -77,7 +78,7 @@ class SceneScript {
             case 4: return award_points(15, 30) + sj<u8"の卒業ｐを獲得したよ！">();
             default:
                 take_name(g_.state_.boy_name, g_.saved_.last_boy_name, sj<u8"朝倉拓真">());
-                load_picture(Control::cg, "bak.bmp");
+                load_picture(Control::cg, picture_files::kHall);
                 return opening_words() + sj<u8"。一堂起立！">();
         }
     }
@@ -143,11 +144,11 @@ class SceneScript {
             }
             case 34:
                 g_.display_.set_visible(Control::cg2, false);
-                load_picture(Control::cg, "syosyo.bmp");
+                load_picture(Control::cg, picture_files::kDiploma);
                 return sj<u8"卒業証書をゲットした！">();
             default:
                 g_.display_.set_caption(Control::next_b, sj<u8"すすむ">());
-                load_picture(Control::cg, "bak.bmp");
+                load_picture(Control::cg, picture_files::kHall);
                 return sj<u8"一堂起立!">();
         }
     }
@@ -161,7 +162,7 @@ class SceneScript {
             case 38:
                 g_.display_.set_visible(Control::cg2, true);
                 g_.display_.set_left(Control::cg2, -51);
-                load_picture(Control::cg2, "touji1.bmp");
+                load_picture(Control::cg2, picture_files::kSpeechFirstPose);
                 return {};
             case 39:
                 g_.display_.play_music("1.mid");
@@ -177,7 +178,7 @@ class SceneScript {
             case 46: return sj<u8"優しさや厳しさを知りました。">();
             case 47: return sj<u8"先生方々、お父さん、お母さん、私達を支えてくださって">();
             case 48:
-                load_picture(Control::cg2, "touji2.bmp");
+                load_picture(Control::cg2, picture_files::kSpeechSecondPose);
                 return sj<u8"本当にありがとうございました。">();
             case 49: return sj<u8"私達はこれから新しい人生を歩む一歩を踏み出します。">();
             case 50: return sj<u8"３年１組、">() + girl + sj<u8"。">();
@@ -191,7 +192,7 @@ class SceneScript {
             case 52:
                 g_.saved_.clear = 100;
                 g_.display_.set_visible(Control::cg2, true);
-                load_picture(Control::cg2, "bak3.bmp");
+                load_picture(Control::cg2, picture_files::kCelebration);
                 return sj<u8"クリア！！">();
             case 53:
                 g_.saved_.kaisu = wrapping_add(g_.saved_.kaisu, 1);
@@ -201,7 +202,7 @@ class SceneScript {
                        sj<u8"/100でした。">();
             case 55: offer_another_ceremony(); return sj<u8"もう一度しますか？">();
             case 56:
-                load_picture(Control::cg, "bak.bmp");
+                load_picture(Control::cg, picture_files::kHall);
                 g_.display_.set_caption(Control::next_b, sj<u8"すすむ">());
                 g_.state_.scene = 6;
                 return opening_words();
@@ -226,7 +227,7 @@ class SceneScript {
 
     void load_picture(Control slot, const char* file) {
         try {
-            g_.display_.load_picture(slot, g_.folder_ / "cg" / file);
+            g_.display_.load_picture(slot, g_.folder_ / picture_files::kSceneFolder / file);
         } catch (const GameError&) {
             if (!picture_failure_) picture_failure_ = std::current_exception();
         }

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/keys.h"
 #include "text/interruptible_input.h"
 #include "text/line_input.h"
 #include "text/modes.h"
@@ -50,7 +51,7 @@ int run_terminal_mode(const Options& options, uint32_t seed, std::istream& strea
         if (next_line(in, line, out) == Input::line) {
             if (session.display.controls().edit_l_visible) {
                 session.perform({Verb::type, 1, line}, line);
-                command = {Verb::enter, 13, {}};
+                command = {Verb::enter, kEnterKey, {}};
             } else if (const auto verb = terminal_key_verb(line)) {
                 command.verb = *verb;
             } else {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "core/picture_files.h"
 #include "ui/compiled_pictures.h"
 
 namespace sotsugyo::ui {
@@ -11,15 +12,17 @@ namespace {
 
 struct SheetFile {
     Sheet sheet;
-    const char* resource;
+    const char* file;  // under :/sheets/
     int frames;
 };
 
 // In the order of Sheet, so that a sheet's number is its place here.
 constexpr SheetFile kSheetFiles[] = {
-    {Sheet::kiritu, ":/sheets/kiritu.bmp", 2}, {Sheet::kougeki, ":/sheets/kougeki.bmp", 2},
-    {Sheet::magic, ":/sheets/magic.bmp", 2},   {Sheet::dipura, ":/sheets/dipura.bmp", 7},
-    {Sheet::yuki, ":/sheets/yuki.bmp", 3},
+    {Sheet::kiritu, picture_files::kStandUpSheet, 2},
+    {Sheet::kougeki, picture_files::kHitSheet, 2},
+    {Sheet::magic, picture_files::kMagicSheet, 2},
+    {Sheet::dipura, picture_files::kDiplomaSheet, 7},
+    {Sheet::yuki, picture_files::kSnowSheet, 3},
 };
 
 constexpr bool in_sheet_order() {
@@ -37,7 +40,8 @@ const SheetFile& file_of(Sheet sheet) {
 
 SpriteSheets::SpriteSheets() {
     for (std::size_t i = 0; i < std::size(kSheetFiles); ++i)
-        images_[i] = compiled_bitmap(QString::fromLatin1(kSheetFiles[i].resource));
+        images_[i] =
+            compiled_bitmap(QStringLiteral(":/sheets/") + QString::fromLatin1(kSheetFiles[i].file));
 }
 
 const QImage& SpriteSheets::image(Sheet sheet) const {

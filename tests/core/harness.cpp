@@ -6,6 +6,8 @@
 
 #include <iterator>
 
+#include "core/picture_files.h"
+
 namespace sotsugyo::testing {
 
 std::string tiny_bitmap() {
@@ -29,10 +31,9 @@ ProgramFolder::ProgramFolder(const std::optional<std::string>& save) {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "sotsugyo-test-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data());
-    std::filesystem::create_directory(path_ / "cg");
-    for (const char* name :
-         {"bak.bmp", "bak2.bmp", "bak3.bmp", "syosyo.bmp", "touji1.bmp", "touji2.bmp"})
-        write(std::filesystem::path("cg") / name, tiny_bitmap());
+    std::filesystem::create_directory(path_ / picture_files::kSceneFolder);
+    for (const char* name : picture_files::kScenePictures)
+        write(std::filesystem::path(picture_files::kSceneFolder) / name, tiny_bitmap());
     if (save) write("my.dat", *save);
 }
 

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "core/my_dat.h"
+#include "core/picture_files.h"
 #include "tests/text/json_value.h"
 #include "text/line_input.h"
 #include "text/modes.h"
@@ -54,10 +55,10 @@ class ProgramFolder {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "sotsugyo-fuzz-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
-        std::filesystem::create_directory(path_ / "cg");
-        for (const char* name :
-             {"bak.bmp", "bak2.bmp", "bak3.bmp", "syosyo.bmp", "touji1.bmp", "touji2.bmp"})
-            std::ofstream(path_ / "cg" / name, std::ios::binary) << tiny_bitmap();
+        const std::filesystem::path cg = path_ / sotsugyo::picture_files::kSceneFolder;
+        std::filesystem::create_directory(cg);
+        for (const char* name : sotsugyo::picture_files::kScenePictures)
+            std::ofstream(cg / name, std::ios::binary) << tiny_bitmap();
     }
     ~ProgramFolder() {
         std::error_code ec;
