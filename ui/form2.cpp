@@ -32,7 +32,7 @@ TForm2::TForm2(QWidget* owner) : QWidget(owner) {
                         mincho_font(35, true));
     n_l = make_label(this, "n_l", {}, {}, white, black, mincho_font(kNameLinePixels, true));
     n_l->set_alignment(Qt::AlignRight);
-    set_name_line(kFirstNameLine);
+    place_name_line(kFirstNameLine, kFirstNameLineWidth);
     Label1 = make_label(this, "Label1", {28, 100, 369, 109},
                         QStringLiteral("　貴方は、文武の鍛練に励み、多くを学び頑張りました。"
                                        "ここに、本校の卒業を認めるものとする。"),
@@ -60,7 +60,10 @@ void TForm2::set_name_line(const QString& text) {
     // extra advance to it.
     const QFontMetrics metrics(n_l->font());
     const int margin = kFirstNameLineWidth - metrics.horizontalAdvance(kFirstNameLine);
-    const int width = metrics.horizontalAdvance(text) + margin;
+    place_name_line(text, metrics.horizontalAdvance(text) + margin);
+}
+
+void TForm2::place_name_line(const QString& text, int width) {
     n_l->setGeometry(kNameLineRight - width, kNameLineTop, width, kNameLinePixels);
     n_l->setText(text);
 }

@@ -33,6 +33,9 @@ class TForm2 : public QWidget {
   private:
     // The name line keeps its right edge and takes the width of its text.
     void set_name_line(const QString& text);
+    // Built with the first text at its known width: measuring would load the face's glyphs while
+    // the program starts, for a window nobody has opened yet.
+    void place_name_line(const QString& text, int width);
 };
 
 }  // namespace sotsugyo::ui

@@ -38,14 +38,12 @@ const SheetFile& file_of(Sheet sheet) {
 
 }  // namespace
 
-SpriteSheets::SpriteSheets() {
-    for (std::size_t i = 0; i < std::size(kSheetFiles); ++i)
-        images_[i] =
-            compiled_bitmap(QStringLiteral(":/sheets/") + QString::fromLatin1(kSheetFiles[i].file));
-}
-
 const QImage& SpriteSheets::image(Sheet sheet) const {
-    return images_[static_cast<std::size_t>(sheet)];
+    QImage& image = images_[static_cast<std::size_t>(sheet)];
+    if (image.isNull())
+        image =
+            compiled_bitmap(QStringLiteral(":/sheets/") + QString::fromLatin1(file_of(sheet).file));
+    return image;
 }
 
 int SpriteSheets::frames(Sheet sheet) const {

@@ -11,16 +11,15 @@ enum class Sheet { kiritu, kougeki, magic, dipura, yuki };
 
 class SpriteSheets {
   public:
-    // Reads every sheet from the program's resources once; they stay in memory for the run.
-    SpriteSheets();
-
+    // Each sheet is read from the program's resources when it is first drawn, not while the window
+    // is being built, and stays in memory for the run.
     const QImage& image(Sheet sheet) const;
     int frames(Sheet sheet) const;
     // Frame k of a sheet: frames lie side by side from the left edge, each as high as the sheet.
     QRect frame(Sheet sheet, int k) const;
 
   private:
-    std::array<QImage, 5> images_;
+    mutable std::array<QImage, 5> images_;
 };
 
 }  // namespace sotsugyo::ui
