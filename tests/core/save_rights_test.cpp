@@ -101,6 +101,10 @@ TEST(SaveRights, FileThePlayerMayNotWriteIsKept) {
         c.make(folder);
         const sjis error = error_as_player([&] { replace_file(folder.save_file(), "new"); });
         EXPECT_EQ(error, c.saved ? kNoError : access_denied()) << c.name;
+        // A write-only file cannot be read back, not even by its owner, unless by the superuser.
+        std::error_code ignored;
+        std::filesystem::permissions(folder.save_file(), std::filesystem::perms::owner_read,
+                                     std::filesystem::perm_options::add, ignored);
         EXPECT_EQ(folder.saved_bytes(), c.saved ? "new" : "old") << c.name;
         EXPECT_FALSE(has_temporary_files(folder)) << c.name;
     }
