@@ -51,6 +51,9 @@ sjis to_sjis_lossy(std::string_view utf8);
 // Code page 932 -> UTF-8; a byte that does not decode becomes U+FFFD.
 std::string to_utf8(const sjis& cp932);
 
+// Appends code point `c` to `out` in UTF-8.
+void append_utf8(std::string& out, char32_t c);
+
 // Where the character that starts at `pos` of a UTF-8 text ends; a byte that is no valid UTF-8
 // stands alone.
 std::size_t utf8_character_end(std::string_view utf8, std::size_t pos);

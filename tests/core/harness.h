@@ -10,14 +10,12 @@
 #include "core/my_dat.h"
 #include "tests/core/recording_display.h"
 #include "tests/core/sjis_bytes.h"  // so that every failed comparison of sjis shows its bytes
+#include "tests/core/tiny_bitmap.h"
 
 namespace sotsugyo::testing {
 
 // The my.dat of a fresh game.
 inline const std::string kFreshSave = write_my(fresh_record());
-
-// A 1 x 1 bitmap: the smallest picture the game accepts.
-std::string tiny_bitmap();
 
 // A temporary program folder with my.dat and every picture of cg/.
 class ProgramFolder {

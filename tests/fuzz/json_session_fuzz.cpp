@@ -17,6 +17,7 @@
 
 #include "core/my_dat.h"
 #include "core/picture_files.h"
+#include "tests/core/tiny_bitmap.h"
 #include "tests/text/json_value.h"
 #include "text/line_input.h"
 #include "text/modes.h"
@@ -30,24 +31,6 @@ constexpr std::size_t kMostStretched = 4 * sotsugyo::kMaxLineBytes;
 // An unknown line shows at most the cap, each byte at most six characters as an escape.
 constexpr std::size_t kLongestFrame = 6 * sotsugyo::kMaxLineBytes + 64 * 1024;
 
-// A 1 x 1 bitmap: the smallest picture the game accepts.
-std::string tiny_bitmap() {
-    std::string b = "BM";
-    const auto u16 = [&](int v) {
-        b += static_cast<char>(v & 0xFF);
-        b += static_cast<char>((v >> 8) & 0xFF);
-    };
-    const auto u32 = [&](int v) {
-        u16(v & 0xFFFF);
-        u16((v >> 16) & 0xFFFF);
-    };
-    u32(58), u32(0), u32(54);
-    u32(40), u32(1), u32(1), u16(1), u16(24), u32(0);
-    u32(4), u32(2835), u32(2835), u32(0), u32(0);
-    b += std::string("\x10\x20\x30\x00", 4);
-    return b;
-}
-
 // One program folder for the whole run, made on first use and removed when the fuzzer exits.
 class ProgramFolder {
   public:
@@ -58,7 +41,7 @@ class ProgramFolder {
         const std::filesystem::path cg = path_ / sotsugyo::picture_files::kSceneFolder;
         std::filesystem::create_directory(cg);
         for (const char* name : sotsugyo::picture_files::kScenePictures)
-            std::ofstream(cg / name, std::ios::binary) << tiny_bitmap();
+            std::ofstream(cg / name, std::ios::binary) << sotsugyo::testing::tiny_bitmap();
     }
     ~ProgramFolder() {
         std::error_code ec;

@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "core/sjis.h"
+
 namespace sotsugyo::testing {
 
 class JsonParser {
@@ -118,24 +120,6 @@ class JsonParser {
         return value;
     }
 
-    static void append_utf8(std::string& out, unsigned c) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-
     std::string parse_string() {
         expect('"');
         std::string out;
@@ -165,7 +149,7 @@ class JsonParser {
                         const unsigned low = hex4();
                         code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
                     }
-                    append_utf8(out, code);
+                    append_utf8(out, static_cast<char32_t>(code));
                     break;
                 }
                 default: fail("bad escape");
